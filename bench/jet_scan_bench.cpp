@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "jet/database.h"
-#include "jet/jet3_writer.h"
+#include "jet/write/jet3_writer.h"
 
 namespace {
 

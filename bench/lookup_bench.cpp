@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "jet/database.h"
-#include "jet/jet3_writer.h"
+#include "jet/write/jet3_writer.h"
 #include "lookup/dao.h"
 #include "lookup/search.h"
 

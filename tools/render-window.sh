@@ -21,7 +21,7 @@ JSON
 cd "$build"
 render() {
     QT_QPA_PLATFORM="offscreen:configfile=$screen" QT_SCALE_FACTOR="$scale" \
-        "$build/tests/window/ormis_render_window" "$@"
+        "$build/tools/render_window/ormis_render_window" "$@"
     echo "wrote $1"
 }
 render "$root/docs/window.png"

@@ -1,6 +1,6 @@
-#include "find_by_name.h"
+#include "app/find_by_name.h"
 
-#include "form1.h"
+#include "app/form1.h"
 #include "lookup/recorded_names.h"
 #include "marking/composed_names.h"
 #include "marking/swatch_table.h"
@@ -38,7 +38,7 @@ window::FindPopup& FindByName::popup()
 
 void FindByName::open()
 {
-    const window::Label& line = form_.controls().transistor;
+    const toolkit::Label& line = form_.controls().transistor;
     QWidget& window = form_.widget();
     const QRectF rect = line.pixelRect(window.devicePixelRatioF());
     popup().popUpUnder(QRect(window.mapToGlobal(rect.topLeft().toPoint()), rect.size().toSize()));

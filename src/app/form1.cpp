@@ -1,13 +1,13 @@
-#include "form1.h"
+#include "app/form1.h"
 
-#include "find_by_name.h"
+#include "app/find_by_name.h"
 #include "lookup/error_report.h"
 #include "lookup/search.h"
 #include "lookup/transistor_table.h"
 #include "marking/spoken_marking.h"
 #include "marking/swatch_table.h"
 #include "window/hit_test.h"
-#include "window/key_codes.h"
+#include "toolkit/key_codes.h"
 #include "window/package_drawing.h"
 
 #include <QCoreApplication>
@@ -49,7 +49,7 @@ bool Form1::Form_Load()
     xcf = wf / 2;
     ycf = hf / 2;
     // 4. Coordinates in twips from here on.
-    ui->form.setScaleMode(window::kScaleTwips);
+    ui->form.setScaleMode(toolkit::kScaleTwips);
     // 5. Repaint the body of the design.
     ui->shape(1).refresh();
     // 6. The colour set; every later step that names a colour needs it.
@@ -99,7 +99,7 @@ void Form1::reachDotsFromTheKeyboard()
     };
     for (int p = 0; p < marking::kPaletteCount; ++p) {
         const int k = marking::kPalettes[p].dot;
-        window::Shape& dot = ui->shape(k);
+        toolkit::Shape& dot = ui->shape(k);
         dot.setTabStop(true);
         dot.setKeyDownHandler([this](int index, int keyCode, int shift) { shape_KeyDown(index, keyCode, shift); });
         dot.setAccessibleNameSource([this, k] { return QString::fromStdString(marking::dotDescription(marking, k)); });
@@ -108,7 +108,7 @@ void Form1::reachDotsFromTheKeyboard()
             chain(ui->cv(i).widget());
         ui->pal(p).widget()->setFocusPolicy(Qt::NoFocus);
     }
-    for (window::WindowedControl* control : std::initializer_list<window::WindowedControl*>{
+    for (toolkit::WindowedControl* control : std::initializer_list<toolkit::WindowedControl*>{
              &ui->sw, &ui->down, &ui->up, &ui->Text2, &ui->Text3, &ui->Text4, &ui->Text5, &ui->Text6, &ui->Text7})
         chain(control->widget());
     ui->cv.setKeyDownHandler([this](int i, int keyCode, int shift) { cv_KeyDown(i, keyCode, shift); });
@@ -181,11 +181,11 @@ void Form1::shape_KeyDown(int k, int keyCode, int /*shift*/)
     const int p = marking::paletteOfDot(k);
     if (p < 0)
         return;
-    if (keyCode == window::vbKeySpace || keyCode == window::vbKeyReturn) {
+    if (keyCode == toolkit::vbKeySpace || keyCode == toolkit::vbKeyReturn) {
         ui->shape(k).press();
         if (palettes_->isOpen(p))
             focusSwatch(marking::chosenSwatch(marking, p));
-    } else if (keyCode == window::vbKeyEscape) {
+    } else if (keyCode == toolkit::vbKeyEscape) {
         palettes_->closePalette(p);
     }
 }
@@ -199,16 +199,16 @@ void Form1::cv_KeyDown(int i, int keyCode, int /*shift*/)
     if (p < 0)
         return;
     switch (keyCode) {
-    case window::vbKeyUp:
-    case window::vbKeyLeft: focusSwatch(marking::neighbourSwatch(i, -1)); break;
-    case window::vbKeyDown:
-    case window::vbKeyRight: focusSwatch(marking::neighbourSwatch(i, 1)); break;
-    case window::vbKeySpace:
-    case window::vbKeyReturn:
+    case toolkit::vbKeyUp:
+    case toolkit::vbKeyLeft: focusSwatch(marking::neighbourSwatch(i, -1)); break;
+    case toolkit::vbKeyDown:
+    case toolkit::vbKeyRight: focusSwatch(marking::neighbourSwatch(i, 1)); break;
+    case toolkit::vbKeySpace:
+    case toolkit::vbKeyReturn:
         focusDot(p);
         ui->cv(i).click();
         break;
-    case window::vbKeyEscape:
+    case toolkit::vbKeyEscape:
         focusDot(p);
         palettes_->closePalette(p);
         break;
@@ -249,7 +249,7 @@ void Form1::hideDown() { ui->down.setVisible(false); }
 
 void Form1::setParameterLines(const std::array<std::string, 6>& lines)
 {
-    window::TextBox* const boxes[] = {&ui->Text2, &ui->Text3, &ui->Text4, &ui->Text5, &ui->Text6, &ui->Text7};
+    toolkit::TextBox* const boxes[] = {&ui->Text2, &ui->Text3, &ui->Text4, &ui->Text5, &ui->Text6, &ui->Text7};
     for (std::size_t i = 0; i < lines.size(); ++i)
         boxes[i]->setText(QString::fromStdString(lines[i]));
 }
@@ -257,7 +257,7 @@ void Form1::setParameterLines(const std::array<std::string, 6>& lines)
 void Form1::setParameterTips(const lookup::Tips& tips)
 {
     ui->text1.setToolTipText(QString::fromStdString(tips[0]));
-    window::TextBox* const boxes[] = {&ui->Text2, &ui->Text3, &ui->Text4, &ui->Text5, &ui->Text6, &ui->Text7};
+    toolkit::TextBox* const boxes[] = {&ui->Text2, &ui->Text3, &ui->Text4, &ui->Text5, &ui->Text6, &ui->Text7};
     for (std::size_t i = 0; i < std::size(boxes); ++i)
         boxes[i]->setToolTipText(QString::fromStdString(tips[i + 1]));
 }

@@ -1,4 +1,4 @@
-#include "codepage.h"
+#include "jet/codepage.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #include "jet/cursor.h"
 
-#include "jet/database_state.h"
+#include "jet/read/database_state.h"
 #include "jet/error_messages.h"
-#include "jet/page_reader.h"
-#include "jet/row_slot.h"
-#include "jet/value_decoders.h"
+#include "jet/read/page_reader.h"
+#include "jet/read/row_slot.h"
+#include "jet/read/value_decoders.h"
 
 namespace ormis::jet {
 namespace {

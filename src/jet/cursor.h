@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "jet/error.h"
-#include "jet/page_reader.h"
-#include "jet/row_layout.h"
-#include "jet/row_slot.h"
+#include "jet/read/page_reader.h"
+#include "jet/read/row_layout.h"
+#include "jet/read/row_slot.h"
 #include "jet/types.h"
-#include "jet/value_decoders.h"
+#include "jet/read/value_decoders.h"
 
 namespace ormis::jet {
 

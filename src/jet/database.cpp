@@ -1,10 +1,10 @@
 #include "jet/database.h"
 
-#include "jet/catalog.h"
-#include "jet/database_state.h"
+#include "jet/read/catalog.h"
+#include "jet/read/database_state.h"
 #include "jet/error_messages.h"
-#include "jet/name_match.h"
-#include "jet/read_only_file.h"
+#include "jet/read/name_match.h"
+#include "jet/read/read_only_file.h"
 
 namespace ormis::jet {
 
@@ -13,8 +13,8 @@ Result<Database> Database::open(const std::filesystem::path& path, const OpenOpt
     if (!file) return file.error();
     auto header = readHeader(*file, path);
     if (!header) return header.error();
-    auto text = chooseTextDecoder(*header->format, options.jet3Charset, header->codePage);
-    if (!text) return invalidArgumentError(options.jet3Charset.value_or(""));
+    auto text = chooseTextDecoder(*header->format, options.jet3Charset, options.jet3CharsetForWesternHeader, header->codePage);
+    if (!text) return invalidArgumentError(options.jet3Charset.value_or(options.jet3CharsetForWesternHeader.value_or("")));
 
     auto state = std::make_shared<DatabaseState>(
         DatabaseState{PageSource(std::move(*file), *header, path), std::move(*text), {}});

@@ -1,7 +1,7 @@
 #include "jet/table.h"
 
-#include "jet/database_state.h"
-#include "jet/name_match.h"
+#include "jet/read/database_state.h"
+#include "jet/read/name_match.h"
 
 namespace ormis::jet {
 

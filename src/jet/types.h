@@ -9,6 +9,9 @@
 
 namespace ormis::jet {
 
+// Which engine version wrote a file.
+enum class JetVersion { Jet3, Jet4, Ace };
+
 // The type byte of a column descriptor (docs/jet-format.md, "Column descriptor").
 enum class ColumnType : std::uint8_t {
     Boolean = 0x01,
@@ -26,6 +29,9 @@ enum class ColumnType : std::uint8_t {
     Guid = 0x0F,
     Numeric = 0x10,  // Jet 4 and later only
 };
+
+// The type as Access names it in Russian, for messages: "текстовый", "MEMO", ...
+std::string typeTitle(ColumnType type);
 
 struct Null {
     friend bool operator==(Null, Null) = default;

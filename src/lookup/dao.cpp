@@ -1,7 +1,7 @@
 #include "lookup/dao.h"
 
 #include "jet/error_messages.h"
-#include "lookup/jet3_code_page.h"
+#include "lookup/open_options.h"
 
 namespace ormis::lookup {
 
@@ -45,7 +45,7 @@ std::filesystem::path resolvedPath(const std::filesystem::path& name) {
 Result<Database> Workspace::OpenDatabase(const std::filesystem::path& name) const {
     // The full path goes into every error text, so the user sees where the file was looked for.
     const std::filesystem::path full = resolvedPath(name);
-    auto db = jet::Database::open(full, jet::OpenOptions{jet3CharsetFor(full)});
+    auto db = jet::Database::open(full, transMdbOpenOptions());
     if (!db) return db.error();
     return Database(std::move(*db));
 }

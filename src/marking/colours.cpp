@@ -1,4 +1,4 @@
-#include "colours.h"
+#include "marking/colours.h"
 
 #include <array>
 

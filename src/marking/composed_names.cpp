@@ -1,6 +1,6 @@
-#include "composed_names.h"
+#include "marking/composed_names.h"
 
-#include "swatch_table.h"
+#include "marking/swatch_table.h"
 
 #include <algorithm>
 

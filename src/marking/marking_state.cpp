@@ -1,6 +1,6 @@
-#include "marking_state.h"
+#include "marking/marking_state.h"
 
-#include "swatch_table.h"
+#include "marking/swatch_table.h"
 
 namespace ormis::marking {
 

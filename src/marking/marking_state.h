@@ -1,8 +1,8 @@
 // The chosen swatch of every marking dot, the scheme shown, and the texts composed from them.
 #pragma once
 
-#include "colours.h"
-#include "window_ops.h"
+#include "marking/colours.h"
+#include "marking/window_ops.h"
 
 #include <cstdint>
 #include <string>

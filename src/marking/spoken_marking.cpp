@@ -1,6 +1,6 @@
-#include "spoken_marking.h"
+#include "marking/spoken_marking.h"
 
-#include "swatch_table.h"
+#include "marking/swatch_table.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 // moves to.
 #pragma once
 
-#include "marking_state.h"
+#include "marking/marking_state.h"
 
 #include <string>
 

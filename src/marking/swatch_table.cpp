@@ -1,4 +1,4 @@
-#include "swatch_table.h"
+#include "marking/swatch_table.h"
 
 namespace ormis::marking {
 

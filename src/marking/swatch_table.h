@@ -1,7 +1,7 @@
 // The 64 colour swatches: what each colour means in each of the six palettes.
 #pragma once
 
-#include "colours.h"
+#include "marking/colours.h"
 
 #include <array>
 #include <cstdint>

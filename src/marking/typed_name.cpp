@@ -1,7 +1,7 @@
-#include "typed_name.h"
+#include "marking/typed_name.h"
 
-#include "composed_names.h"
-#include "swatch_table.h"
+#include "marking/composed_names.h"
+#include "marking/swatch_table.h"
 
 #include <algorithm>
 #include <tuple>

@@ -2,7 +2,7 @@
 // tests implement it with a recorder, so the logic runs with no window at all.
 #pragma once
 
-#include "colours.h"
+#include "marking/colours.h"
 
 #include <string>
 

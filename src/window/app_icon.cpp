@@ -1,7 +1,7 @@
-#include "app_icon.h"
+#include "window/app_icon.h"
 
-#include "colour.h"
-#include "icon_design.h"
+#include "toolkit/colour.h"
+#include "window/icon_design.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -23,7 +23,7 @@ void paintIcon(QPainter& painter, int size)
     for (const IconPart& part : kIconParts) {
         const QRectF r(QPointF(pixel(part.x), pixel(part.y)),
                        QPointF(pixel(part.x + part.width), pixel(part.y + part.height)));
-        painter.setBrush(toQColor(part.fill));
+        painter.setBrush(toolkit::toQColor(part.fill));
         const bool rectangle = part.kind == IconPart::Kind::rectangle || std::min(r.width(), r.height()) < 4;
         painter.setRenderHint(QPainter::Antialiasing, !rectangle);
         if (rectangle)

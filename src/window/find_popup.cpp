@@ -1,6 +1,6 @@
-#include "find_popup.h"
+#include "window/find_popup.h"
 
-#include "fonts.h"
+#include "toolkit/fonts.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -58,7 +58,7 @@ FindPopup::FindPopup(QWidget* window, ChosenHandler chosen)
       note_(new QLabel(this))
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setFont(designFont(kMsSansSerif, 9.75, false));
+    setFont(toolkit::designFont(toolkit::kMsSansSerif, 9.75, false));
     setAccessibleName(QString::fromUtf8("Поиск транзистора по обозначению"));
 
     field_->setPlaceholderText(QString::fromUtf8("КТ3107Б или kt3107b"));

@@ -1,6 +1,7 @@
-#include "form1_controls.h"
+#include "window/form1_controls.h"
 
-#include "app_icon.h"
+#include "marking/colours.h"
+#include "window/app_icon.h"
 
 #include <QWidget>
 
@@ -10,22 +11,22 @@
 namespace ormis::window {
 namespace {
 
-const Colour kLightGrey = marking::rgb(192, 192, 192);
-const Colour kBodyGrey = marking::rgb(128, 128, 128);
+const toolkit::Colour kLightGrey = marking::rgb(192, 192, 192);
+const toolkit::Colour kBodyGrey = marking::rgb(128, 128, 128);
 
-void designTextBox(TextBox& box, float left, float top, float width, float height, const char* text, int tabIndex,
+void designTextBox(toolkit::TextBox& box, float left, float top, float width, float height, const char* text, int tabIndex,
                    const QFont& font)
 {
     box.move(left, top, width, height);
     box.setText(QString::fromUtf8(text));
     box.setTabIndex(tabIndex);
     box.setFont(font);
-    box.setBackColor(systemColour(SystemColour::menu));
+    box.setBackColor(toolkit::systemColour(toolkit::SystemColour::menu));
     box.setBorderStyle(0);
     box.setLocked(true);
 }
 
-void designButton(CommandButton& button, float left, float top, float width, float height, const char* caption,
+void designButton(toolkit::CommandButton& button, float left, float top, float width, float height, const char* caption,
                   int tabIndex, const QFont& font)
 {
     button.move(left, top, width, height);
@@ -34,21 +35,21 @@ void designButton(CommandButton& button, float left, float top, float width, flo
     button.setFont(font);
 }
 
-void designLabel(Label& label, float left, float top, float width, float height, const char* caption, int tabIndex,
+void designLabel(toolkit::Label& label, float left, float top, float width, float height, const char* caption, int tabIndex,
                  const QFont& font)
 {
     label.move(left, top, width, height);
     label.setFont(font);
-    label.setForeColor(systemColour(SystemColour::windowText));
+    label.setForeColor(toolkit::systemColour(toolkit::SystemColour::windowText));
     label.setCaption(QString::fromUtf8(caption));
     label.setTabIndex(tabIndex);
 }
 
-void designPictureBox(PictureBox& box, float left, float top, float width, float height, int tabIndex)
+void designPictureBox(toolkit::PictureBox& box, float left, float top, float width, float height, int tabIndex)
 {
     box.move(left, top, width, height);
     box.setBackColor(kLightGrey);
-    box.setForeColor(systemColour(SystemColour::windowText));
+    box.setForeColor(toolkit::systemColour(toolkit::SystemColour::windowText));
     box.setTabIndex(tabIndex);
 }
 
@@ -56,8 +57,8 @@ void designPictureBox(PictureBox& box, float left, float top, float width, float
 
 Form1Controls::Form1Controls()
 {
-    installFontSubstitutes();
-    const QFont windowFont = designFont(kTimesNewRoman, 9.75, true);
+    toolkit::installFontSubstitutes();
+    const QFont windowFont = toolkit::designFont(toolkit::kTimesNewRoman, 9.75, true);
     form.setCaption(QString::fromUtf8("Ormis (TO-92)  версия 2.0"));
     form.setFont(windowFont);
     form.setIcon(applicationIcon());
@@ -72,14 +73,14 @@ Form1Controls::Form1Controls()
     designTextBox(Text3, 2760, 1680, 3285, 330, "Text3", 10, windowFont);
     designTextBox(Text2, 2760, 1350, 3255, 330, "Text2", 8, windowFont);
 
-    const QFont buttonFont = designFont(kMsSansSerif, 9.75, true);
+    const QFont buttonFont = toolkit::designFont(toolkit::kMsSansSerif, 9.75, true);
     designButton(up, 5040, 720, 570, 225, ">>", 2, buttonFont);
     designButton(down, 4290, 720, 585, 225, "<<", 1, buttonFont);
     up.setVisible(false);
     down.setVisible(false);
-    designButton(sw, 4260, 345, 1335, 330, "2-точки", 0, designFont(kMsSansSerif, 8.25, true));
+    designButton(sw, 4260, 345, 1335, 330, "2-точки", 0, toolkit::designFont(toolkit::kMsSansSerif, 8.25, true));
 
-    PictureBox& swatch = cv(0);
+    toolkit::PictureBox& swatch = cv(0);
     designPictureBox(swatch, 1395, 2730, 270, 135, 6);
     swatch.setTag(QString::fromUtf8("КТ203"));
     swatch.setToolTipText(QString::fromUtf8("бордовый"));
@@ -87,28 +88,28 @@ Form1Controls::Form1Controls()
 
     designLabel(text1, 2760, 1020, 3255, 315, "", 9, windowFont);
 
-    Label& letter = vyv(0);
-    designLabel(letter, 870, 3240, 150, 240, "К", 5, designFont(kMsSansSerif, 9.75, true));
+    toolkit::Label& letter = vyv(0);
+    designLabel(letter, 870, 3240, 150, 240, "К", 5, toolkit::designFont(toolkit::kMsSansSerif, 9.75, true));
     letter.setBackColor(kLightGrey);
-    letter.setAlignment(Alignment::centre);
+    letter.setAlignment(toolkit::Alignment::centre);
     letter.setAutoSize(true);
 
     // Latin K and T, then "503" and a Cyrillic А; start-up replaces it unseen.
     designLabel(transistor, 330, 3870, 2415, 270, "KT503А", 4, windowFont);
-    transistor.setAlignment(Alignment::centre);
-    designLabel(oprnold, 5730, 4020, 615, 165, "Quendal", 3, designFont(kTimesNewRoman, 8.25, false));
+    transistor.setAlignment(toolkit::Alignment::centre);
+    designLabel(oprnold, 5730, 4020, 615, 165, "Quendal", 3, toolkit::designFont(toolkit::kTimesNewRoman, 8.25, false));
 
-    Shape& body = shape(1);
+    toolkit::Shape& body = shape(1);
     body.move(270, 90, 1320, 1320);
-    body.setShape(ShapeKind::rectangle);
+    body.setShape(toolkit::ShapeKind::rectangle);
     body.setFillColor(kBodyGrey);
-    body.setFillStyle(FillStyle::solid);
-    body.setBorderColor(systemColour(SystemColour::windowText));
+    body.setFillStyle(toolkit::FillStyle::solid);
+    body.setBorderColor(toolkit::systemColour(toolkit::SystemColour::windowText));
 
-    std::vector<WindowedControl*> tabChain{&Text7, &Text6, &Text5, &Text4, &Text3, &Text2,
+    std::vector<toolkit::WindowedControl*> tabChain{&Text7, &Text6, &Text5, &Text4, &Text3, &Text2,
                                            &up,    &down,  &sw,    &cv(0), &pal(0)};
     std::sort(tabChain.begin(), tabChain.end(),
-              [](const WindowedControl* a, const WindowedControl* b) { return a->tabIndex() < b->tabIndex(); });
+              [](const toolkit::WindowedControl* a, const toolkit::WindowedControl* b) { return a->tabIndex() < b->tabIndex(); });
     for (std::size_t i = 1; i < tabChain.size(); ++i)
         QWidget::setTabOrder(tabChain[i - 1]->widget(), tabChain[i]->widget());
 }

@@ -2,7 +2,7 @@
 // with the design's places, sizes, texts, fonts, colours and tab order.
 #pragma once
 
-#include "toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace ormis::window {
 
@@ -10,25 +10,25 @@ struct Form1Controls {
     Form1Controls();
 
     // Declared first so that it outlives the controls on it.
-    Form form;
+    toolkit::Form form;
 
     // In the order of the design's resource.
-    TextBox Text7{form};
-    TextBox Text6{form};
-    TextBox Text5{form};
-    TextBox Text4{form};
-    TextBox Text3{form};
-    TextBox Text2{form};
-    CommandButton up{form};
-    CommandButton down{form};
-    CommandButton sw{form};
-    ControlArray<PictureBox> cv{0, std::make_unique<PictureBox>(form, 0)};
-    ControlArray<PictureBox> pal{0, std::make_unique<PictureBox>(form, 0)};
-    Label text1{form};
-    ControlArray<Label> vyv{0, std::make_unique<Label>(form, 0)};
-    Label transistor{form};
-    Label oprnold{form};
-    ControlArray<Shape> shape{1, std::make_unique<Shape>(form, 1)};
+    toolkit::TextBox Text7{form};
+    toolkit::TextBox Text6{form};
+    toolkit::TextBox Text5{form};
+    toolkit::TextBox Text4{form};
+    toolkit::TextBox Text3{form};
+    toolkit::TextBox Text2{form};
+    toolkit::CommandButton up{form};
+    toolkit::CommandButton down{form};
+    toolkit::CommandButton sw{form};
+    toolkit::ControlArray<toolkit::PictureBox> cv{0, std::make_unique<toolkit::PictureBox>(form, 0)};
+    toolkit::ControlArray<toolkit::PictureBox> pal{0, std::make_unique<toolkit::PictureBox>(form, 0)};
+    toolkit::Label text1{form};
+    toolkit::ControlArray<toolkit::Label> vyv{0, std::make_unique<toolkit::Label>(form, 0)};
+    toolkit::Label transistor{form};
+    toolkit::Label oprnold{form};
+    toolkit::ControlArray<toolkit::Shape> shape{1, std::make_unique<toolkit::Shape>(form, 1)};
 };
 
 }  // namespace ormis::window

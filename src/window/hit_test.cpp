@@ -1,4 +1,4 @@
-#include "hit_test.h"
+#include "window/hit_test.h"
 
 namespace ormis::window {
 

@@ -6,7 +6,7 @@
 // so were a press inside two dots the later test would win.
 #pragma once
 
-#include "element_table.h"
+#include "window/element_table.h"
 
 #include <array>
 #include <span>

@@ -1,4 +1,4 @@
-#include "icon_design.h"
+#include "window/icon_design.h"
 
 #include <cstdio>
 

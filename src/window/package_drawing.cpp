@@ -1,7 +1,7 @@
-#include "package_drawing.h"
+#include "window/package_drawing.h"
 
-#include "form1_controls.h"
-#include "rounding.h"
+#include "window/form1_controls.h"
+#include "window/rounding.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 namespace ormis::window {
 namespace {
 
-void drawBody(Shape& body, const WindowMetrics& w, ElementTable& el)
+void drawBody(toolkit::Shape& body, const WindowMetrics& w, ElementTable& el)
 {
     el.xel[1] = toWhole(w.xcf - std::floor(double(w.wf) / 3));
     el.yel[1] = toWhole(w.ycf * 0.65);
@@ -36,9 +36,9 @@ void drawTopFace(Form1Controls& ui, ElementTable& el)
 {
     el.yel[2] = toWhole(ui.shape(1).top());
     el.xel[2] = el.xel[1];
-    Shape& face = ui.shape.Load(2);
+    toolkit::Shape& face = ui.shape.Load(2);
     face.setVisible(true);
-    face.setShape(ShapeKind::oval);
+    face.setShape(toolkit::ShapeKind::oval);
     el.hel[2] = toWhole(el.hel[1] / 2.0);
     el.wel[2] = el.wel[1];
     face.setWidth(float(el.wel[2]));
@@ -53,7 +53,7 @@ void drawTopFace(Form1Controls& ui, ElementTable& el)
 void drawLeads(Form1Controls& ui, const marking::ColourSet& colours, ElementTable& el)
 {
     for (int k = 3; k <= 5; ++k) {
-        Shape& lead = ui.shape.Load(k);
+        toolkit::Shape& lead = ui.shape.Load(k);
         el.hel[k] = toWhole(el.hel[1] * 0.75);
         el.wel[k] = toWhole(el.wel[1] / 8.0);
         el.yel[k] = toWhole(el.hel[k] / 2.0 + (double(ui.shape(1).top()) + el.hel[1]));
@@ -77,7 +77,7 @@ void drawLeadLetters(Form1Controls& ui, const ElementTable& el)
     ui.vyv.Load(2);
     const char* const letters[] = {"К", "Б", "Э"};
     for (int i = 0; i < 3; ++i) {
-        Label& letter = ui.vyv(i);
+        toolkit::Label& letter = ui.vyv(i);
         letter.setCaption(QString::fromUtf8(letters[i]));
         const double w = letter.width();
         letter.setLeft(float(el.xel[3 + i] - w / 2));
@@ -89,8 +89,8 @@ void drawLeadLetters(Form1Controls& ui, const ElementTable& el)
 // 233.5 and 116.5 rather than the drawn 233.33 and 116.67.
 void drawLetterDot(Form1Controls& ui, const marking::ColourSet& colours, ElementTable& el)
 {
-    Shape& dot = ui.shape.Load(6);
-    dot.setShape(ShapeKind::oval);
+    toolkit::Shape& dot = ui.shape.Load(6);
+    dot.setShape(toolkit::ShapeKind::oval);
     dot.setWidth(float(ui.shape(2).width() / 3.0));
     dot.setHeight(float(dot.width() * 0.5));
     el.xel[6] = el.xel[1];
@@ -108,8 +108,8 @@ void drawLetterDot(Form1Controls& ui, const marking::ColourSet& colours, Element
 
 void drawTypeDot(Form1Controls& ui, const marking::ColourSet& colours, ElementTable& el)
 {
-    Shape& dot = ui.shape.Load(7);
-    dot.setShape(ShapeKind::circle);
+    toolkit::Shape& dot = ui.shape.Load(7);
+    dot.setShape(toolkit::ShapeKind::circle);
     dot.setWidth(400);
     dot.setHeight(dot.width());
     el.xel[7] = el.xel[1];
@@ -131,9 +131,9 @@ void drawFourDotGrid(Form1Controls& ui, const marking::ColourSet& colours, Eleme
 {
     const marking::Colour fills[] = {colours.yellow, colours.pink, colours.white, colours.green};
     for (int k = 8; k <= 11; ++k) {
-        Shape& dot = ui.shape.Load(k);
+        toolkit::Shape& dot = ui.shape.Load(k);
         dot.setVisible(false);
-        dot.setShape(ShapeKind::circle);
+        dot.setShape(toolkit::ShapeKind::circle);
         el.rdot[k] = 150;
         dot.setWidth(float(2 * el.rdot[k]));
         dot.setHeight(dot.width());

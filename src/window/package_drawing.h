@@ -2,7 +2,7 @@
 // top face, the leads and their letters, and the dots of both schemes, in that order.
 #pragma once
 
-#include "element_table.h"
+#include "window/element_table.h"
 #include "marking/colours.h"
 
 namespace ormis::window {

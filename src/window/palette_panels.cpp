@@ -1,9 +1,9 @@
-#include "palette_panels.h"
+#include "window/palette_panels.h"
 
 #include "marking/spoken_marking.h"
 
 #include "marking/swatch_table.h"
-#include "palette_geometry.h"
+#include "window/palette_geometry.h"
 
 #include <QString>
 #include <QWidget>
@@ -15,7 +15,7 @@ QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 }  // namespace
 
-PalettePanels::PalettePanels(ControlArray<PictureBox>& cv, ControlArray<PictureBox>& pal, const Shape& body,
+PalettePanels::PalettePanels(toolkit::ControlArray<toolkit::PictureBox>& cv, toolkit::ControlArray<toolkit::PictureBox>& pal, const toolkit::Shape& body,
                              const marking::ColourSet& colours)
     : cv_(cv), pal_(pal), body_(body), colours_(colours)
 {
@@ -24,7 +24,7 @@ PalettePanels::PalettePanels(ControlArray<PictureBox>& cv, ControlArray<PictureB
 void PalettePanels::inicv()
 {
     for (int i = 1; i < marking::kSwatchCount; ++i) {
-        PictureBox& swatch = cv_.Load(i);
+        toolkit::PictureBox& swatch = cv_.Load(i);
         swatch.setHeight(hcv);
         swatch.setWidth(wcv);
     }
@@ -57,14 +57,14 @@ void PalettePanels::buildPalette(int p)
     palt[p] = kPanelPlacements[p].palt;
     pall[p] = window::pall(p, body_.left(), body_.width());
 
-    PictureBox& panel = pal_(p);
+    toolkit::PictureBox& panel = pal_(p);
     panel.setHeight(panelHeight(p));
     panel.setWidth(panelWidth());
     panel.setTop(palt[p]);
     panel.setLeft(pall[p]);
 
     for (int i = run.first; i <= run.last; ++i) {
-        PictureBox& swatch = cv_(i);
+        toolkit::PictureBox& swatch = cv_(i);
         const QString name = fromUtf8(marking::tooltip(i));
         swatch.setBackColor(marking::colour(i, colours_));
         swatch.setToolTipText(name);
@@ -76,7 +76,7 @@ void PalettePanels::buildPalette(int p)
     cv_(run.first).setTop(firstSwatchTop(p));
 
     for (int i = run.first; i <= run.last; ++i) {
-        PictureBox& swatch = cv_(i);
+        toolkit::PictureBox& swatch = cv_(i);
         swatch.setLeft(swatchLeft(pall[p]));
         swatch.setVisible(true);
         swatch.zOrder();

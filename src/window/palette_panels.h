@@ -10,11 +10,11 @@
 //     palettes.pal0reset(); ... palettes.pal5reset();
 #pragma once
 
-#include "control_array.h"
-#include "hit_test.h"
+#include "toolkit/control_array.h"
+#include "window/hit_test.h"
 #include "marking/colours.h"
-#include "picture_box.h"
-#include "shape.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/shape.h"
 
 #include <array>
 #include <cstdint>
@@ -24,7 +24,7 @@ namespace ormis::window {
 class PalettePanels final : public PaletteSwitch {
 public:
     // body is shape(1); the palettes are placed from its Left and Width as inipal finds them.
-    PalettePanels(ControlArray<PictureBox>& cv, ControlArray<PictureBox>& pal, const Shape& body,
+    PalettePanels(toolkit::ControlArray<toolkit::PictureBox>& cv, toolkit::ControlArray<toolkit::PictureBox>& pal, const toolkit::Shape& body,
                   const marking::ColourSet& colours);
 
     // Creates and sizes swatches 1..63.
@@ -66,9 +66,9 @@ private:
     void buildPalette(int p);
     void showPalette(int p, bool visible);
 
-    ControlArray<PictureBox>& cv_;
-    ControlArray<PictureBox>& pal_;
-    const Shape& body_;
+    toolkit::ControlArray<toolkit::PictureBox>& cv_;
+    toolkit::ControlArray<toolkit::PictureBox>& pal_;
+    const toolkit::Shape& body_;
     const marking::ColourSet& colours_;
 };
 

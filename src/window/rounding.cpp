@@ -1,4 +1,4 @@
-#include "rounding.h"
+#include "window/rounding.h"
 
 #include <cmath>
 

@@ -95,9 +95,9 @@ TEST_F(Accessible, EveryPaintedLabelIsStaticTextWhereItIsDrawn)
     EXPECT_EQ(form->text(QAccessible::Name), q("Ormis (TO-92)  версия 2.0"));
 
     const auto& ui = w.form.controls();
-    const std::vector<const ormis::window::Label*> labels{&ui.text1,  &ui.transistor, &ui.oprnold,
+    const std::vector<const ormis::toolkit::Label*> labels{&ui.text1,  &ui.transistor, &ui.oprnold,
                                                           &ui.vyv(0), &ui.vyv(1),     &ui.vyv(2)};
-    for (const ormis::window::Label* label : labels) {
+    for (const ormis::toolkit::Label* label : labels) {
         SCOPED_TRACE(label->caption().toStdString());
         QAccessibleInterface* found = find(form, QAccessible::StaticText, label->caption());
         ASSERT_NE(found, nullptr);

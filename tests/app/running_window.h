@@ -5,9 +5,9 @@
 
 #include "app/form1.h"
 #include "marking/swatch_table.h"
-#include "window/colour.h"
+#include "toolkit/colour.h"
 
-#include "../lookup/lookup_fixture.h"
+#include "lookup_fixture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -77,7 +77,7 @@ public:
 
     void clickSwatch(int i)
     {
-        const window::PictureBox& swatch = form.controls().cv(i);
+        const toolkit::PictureBox& swatch = form.controls().cv(i);
         click({swatch.left() + swatch.width() / 2.0, swatch.top() + swatch.height() / 2.0});
     }
 
@@ -92,7 +92,7 @@ public:
     {
         const QImage image = form.controls().form.widget()->grab().toImage();
         const double dpr = image.devicePixelRatio();
-        return window::fromQColor(image.pixelColor(int(p.x / 15 * dpr), int(p.y / 15 * dpr)));
+        return toolkit::fromQColor(image.pixelColor(int(p.x / 15 * dpr), int(p.y / 15 * dpr)));
     }
     marking::Colour dotColour(int k) { return colourAt(dotCentre(k)); }
 

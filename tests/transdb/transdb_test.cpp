@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sys/wait.h>
 
-#include "jet/jet3_writer.h"
+#include "jet/write/jet3_writer.h"
 #include "writer_test_support.h"
 
 namespace ormis::test {

@@ -18,7 +18,7 @@ struct DrawnWindow {
         metrics.hf = ui.form.height();
         metrics.xcf = metrics.wf / 2;
         metrics.ycf = metrics.hf / 2;
-        ui.form.setScaleMode(kScaleTwips);
+        ui.form.setScaleMode(toolkit::kScaleTwips);
         ui.shape(1).refresh();
         marking::setColors(colours);
         drawPackage(ui, metrics, colours, el);

@@ -11,6 +11,7 @@
 #include <vector>
 
 using namespace ormis::window;
+namespace toolkit = ormis::toolkit;
 using ormis::window::testing::DrawnWindow;
 
 namespace {
@@ -82,13 +83,13 @@ TEST(MainWindow, CentredOnTheScreenWhenFirstShown)
 TEST(MainWindow, ParameterLinesAreBorderlessReadOnlyOnTheMenuColour)
 {
     DrawnWindow w;
-    struct Case { const TextBox* box; const char* text; QRect pixels; };
+    struct Case { const toolkit::TextBox* box; const char* text; QRect pixels; };
     const Case cases[] = {
         {&w.ui.Text2, "Text2", {184, 90, 217, 22}},  {&w.ui.Text3, "Text3", {184, 112, 219, 22}},
         {&w.ui.Text4, "Text4", {184, 134, 221, 22}}, {&w.ui.Text5, "Text5", {184, 156, 221, 19}},
         {&w.ui.Text6, "Text6", {184, 174, 219, 22}}, {&w.ui.Text7, "Text7", {184, 196, 345, 22}},
     };
-    const QColor menu = toQColor(systemColour(SystemColour::menu));
+    const QColor menu = toolkit::toQColor(toolkit::systemColour(toolkit::SystemColour::menu));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const QLineEdit* edit = c.box->lineEdit();
@@ -109,7 +110,7 @@ TEST(MainWindow, ButtonsLabelsAndPatterns)
     EXPECT_TRUE(w.ui.sw.visible());
     EXPECT_EQ(w.ui.sw.widget()->geometry(), QRect(284, 23, 89, 22));
     expectSans(w.ui.sw.button()->font(), 11);
-    for (const CommandButton* b : {&w.ui.up, &w.ui.down}) {
+    for (const toolkit::CommandButton* b : {&w.ui.up, &w.ui.down}) {
         EXPECT_FALSE(b->visible());
         EXPECT_FALSE(b->widget()->isVisibleTo(w.ui.form.widget()));
         expectSans(b->button()->font(), 13);
@@ -122,34 +123,34 @@ TEST(MainWindow, ButtonsLabelsAndPatterns)
     EXPECT_EQ(w.ui.text1.top(), 1020.0f);
     expectSerif(w.ui.text1.font(), 13, true);
     EXPECT_EQ(w.ui.transistor.caption(), QString::fromUtf8("KT503А")) << "Latin K and T, Cyrillic А";
-    EXPECT_EQ(w.ui.transistor.alignment(), Alignment::centre);
+    EXPECT_EQ(w.ui.transistor.alignment(), toolkit::Alignment::centre);
     EXPECT_FALSE(w.ui.transistor.autoSize());
     expectSerif(w.ui.transistor.font(), 13, true);
     EXPECT_EQ(w.ui.oprnold.caption(), QString("Quendal"));
     expectSerif(w.ui.oprnold.font(), 11, false);
     expectSans(w.ui.vyv(0).font(), 13);
-    EXPECT_EQ(w.ui.vyv(0).backColor(), std::optional<Colour>(0xC0C0C0));
+    EXPECT_EQ(w.ui.vyv(0).backColor(), std::optional<toolkit::Colour>(0xC0C0C0));
     EXPECT_TRUE(w.ui.vyv(0).autoSize());
     EXPECT_FALSE(w.ui.text1.backColor().has_value()) << "the window's background shows";
 
-    const PictureBox& swatch = w.ui.cv(0);
+    const toolkit::PictureBox& swatch = w.ui.cv(0);
     EXPECT_EQ(swatch.backColor(), 0xC0C0C0u);
     EXPECT_EQ(swatch.tag(), QString::fromUtf8("КТ203"));
     EXPECT_EQ(swatch.toolTipText(), QString::fromUtf8("бордовый"));
     EXPECT_EQ(w.ui.pal(0).backColor(), 0xC0C0C0u);
-    EXPECT_EQ(w.ui.shape(1).borderColor(), systemColour(SystemColour::windowText));
+    EXPECT_EQ(w.ui.shape(1).borderColor(), toolkit::systemColour(toolkit::SystemColour::windowText));
 }
 
 TEST(MainWindow, TabOrderOfTheDesign)
 {
     DrawnWindow w;
-    const std::vector<const Control*> design{&w.ui.sw,   &w.ui.down,       &w.ui.up,    &w.ui.oprnold, &w.ui.transistor,
+    const std::vector<const toolkit::Control*> design{&w.ui.sw,   &w.ui.down,       &w.ui.up,    &w.ui.oprnold, &w.ui.transistor,
                                              &w.ui.vyv(0), &w.ui.cv(0),    &w.ui.pal(0), &w.ui.Text2,  &w.ui.text1,
                                              &w.ui.Text3, &w.ui.Text4,     &w.ui.Text5, &w.ui.Text6,   &w.ui.Text7};
     for (std::size_t i = 0; i < design.size(); ++i)
         EXPECT_EQ(design[i]->tabIndex(), int(i));
 
-    const std::vector<const WindowedControl*> widgets{&w.ui.sw,    &w.ui.down,  &w.ui.up,    &w.ui.cv(0),
+    const std::vector<const toolkit::WindowedControl*> widgets{&w.ui.sw,    &w.ui.down,  &w.ui.up,    &w.ui.cv(0),
                                                       &w.ui.pal(0), &w.ui.Text2, &w.ui.Text3, &w.ui.Text4,
                                                       &w.ui.Text5, &w.ui.Text6, &w.ui.Text7};
     for (std::size_t i = 1; i < widgets.size(); ++i)

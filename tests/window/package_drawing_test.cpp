@@ -5,6 +5,7 @@
 #include <vector>
 
 using namespace ormis::window;
+namespace toolkit = ormis::toolkit;
 using ormis::window::testing::DrawnWindow;
 
 namespace {
@@ -43,7 +44,7 @@ TEST(PackageDrawing, ElementTableAndShapesMatchTheWorkedNumbers)
         EXPECT_EQ(w.el.yel[row.k], row.yel);
         EXPECT_EQ(w.el.wel[row.k], row.wel);
         EXPECT_EQ(w.el.hel[row.k], row.hel);
-        const Shape& s = w.ui.shape(row.k);
+        const toolkit::Shape& s = w.ui.shape(row.k);
         EXPECT_NEAR(s.left(), row.left, kFourPlaces);
         EXPECT_NEAR(s.top(), row.top, kFourPlaces);
         EXPECT_NEAR(s.width(), row.width, kFourPlaces);
@@ -84,14 +85,14 @@ TEST(PackageDrawing, LeadLettersAreCentredOnTheirLeadsAtOneTopEdge)
     const char* const letters[] = {"К", "Б", "Э"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(letters[i]);
-        const Label& letter = w.ui.vyv(i);
+        const toolkit::Label& letter = w.ui.vyv(i);
         EXPECT_EQ(letter.caption(), QString::fromUtf8(letters[i]));
         EXPECT_TRUE(letter.visible());
         EXPECT_EQ(letter.top(), 3240.0f);
         EXPECT_GT(letter.width(), 0.0f);
         EXPECT_EQ(letter.width(), float(QFontMetrics(letter.font()).horizontalAdvance(letter.caption()) * 15));
         EXPECT_EQ(letter.left(), float(w.el.xel[3 + i] - letter.width() / 2.0));
-        EXPECT_EQ(letter.alignment(), Alignment::centre);
+        EXPECT_EQ(letter.alignment(), toolkit::Alignment::centre);
         EXPECT_EQ(letter.font(), w.ui.vyv(0).font());
     }
 }
@@ -100,21 +101,21 @@ TEST(PackageDrawing, KindsFillsAndVisibility)
 {
     DrawnWindow w;
     const auto& c = w.colours;
-    struct Case { int k; ShapeKind kind; Colour fill; bool visible; };
+    struct Case { int k; toolkit::ShapeKind kind; toolkit::Colour fill; bool visible; };
     const Case cases[] = {
-        {1, ShapeKind::rectangle, 0x808080, true}, {2, ShapeKind::oval, 0, true},
-        {3, ShapeKind::rectangle, c.silver, true}, {4, ShapeKind::rectangle, c.silver, true},
-        {5, ShapeKind::rectangle, c.silver, true}, {6, ShapeKind::oval, c.bordo, true},
-        {7, ShapeKind::circle, c.yellow, true},    {8, ShapeKind::circle, c.yellow, false},
-        {9, ShapeKind::circle, c.pink, false},     {10, ShapeKind::circle, c.white, false},
-        {11, ShapeKind::circle, c.green, false},
+        {1, toolkit::ShapeKind::rectangle, 0x808080, true}, {2, toolkit::ShapeKind::oval, 0, true},
+        {3, toolkit::ShapeKind::rectangle, c.silver, true}, {4, toolkit::ShapeKind::rectangle, c.silver, true},
+        {5, toolkit::ShapeKind::rectangle, c.silver, true}, {6, toolkit::ShapeKind::oval, c.bordo, true},
+        {7, toolkit::ShapeKind::circle, c.yellow, true},    {8, toolkit::ShapeKind::circle, c.yellow, false},
+        {9, toolkit::ShapeKind::circle, c.pink, false},     {10, toolkit::ShapeKind::circle, c.white, false},
+        {11, toolkit::ShapeKind::circle, c.green, false},
     };
     for (const auto& e : cases) {
         SCOPED_TRACE("shape " + std::to_string(e.k));
-        const Shape& s = w.ui.shape(e.k);
+        const toolkit::Shape& s = w.ui.shape(e.k);
         EXPECT_EQ(s.shape(), e.kind);
         EXPECT_EQ(s.fillColor(), e.fill);
-        EXPECT_EQ(s.fillStyle(), FillStyle::solid) << "taken over from the body";
+        EXPECT_EQ(s.fillStyle(), toolkit::FillStyle::solid) << "taken over from the body";
         EXPECT_EQ(s.visible(), e.visible);
     }
 }
@@ -123,7 +124,7 @@ TEST(PackageDrawing, StackingBackToFront)
 {
     DrawnWindow w;
     std::vector<int> order;
-    for (const GraphicControl* g : w.ui.form.graphics())
+    for (const toolkit::GraphicControl* g : w.ui.form.graphics())
         for (int k = 1; k <= 11; ++k)
             if (g == &w.ui.shape(k))
                 order.push_back(k);

@@ -13,6 +13,7 @@
 #include <vector>
 
 using namespace ormis::window;
+namespace toolkit = ormis::toolkit;
 using ormis::marking::kPalettes;
 using ormis::window::testing::DrawnWindow;
 
@@ -92,7 +93,7 @@ TEST(PalettePanels, StartClosedWithEverySwatchFilledFromTheTable)
     EXPECT_EQ(w.ui.cv(3).backColor(), w.colours.brown);
     for (int i = 0; i < 64; ++i) {
         SCOPED_TRACE("swatch " + std::to_string(i));
-        const PictureBox& swatch = w.ui.cv(i);
+        const toolkit::PictureBox& swatch = w.ui.cv(i);
         const QString name = QString::fromUtf8(ormis::marking::tooltip(i).data());
         EXPECT_EQ(swatch.backColor(), ormis::marking::colour(i, w.colours));
         EXPECT_EQ(swatch.toolTipText(), name);
@@ -115,7 +116,7 @@ TEST(PalettePanels, PanelsAndSwatchesStandWhereTheLayoutPutsThem)
     PalettedWindow w;
     for (const PanelRow& row : panels) {
         SCOPED_TRACE("palette " + std::to_string(row.p));
-        const PictureBox& panel = w.ui.pal(row.p);
+        const toolkit::PictureBox& panel = w.ui.pal(row.p);
         EXPECT_EQ(panel.left(), row.left);
         EXPECT_EQ(panel.top(), row.top);
         EXPECT_EQ(panel.width(), 312);
@@ -123,7 +124,7 @@ TEST(PalettePanels, PanelsAndSwatchesStandWhereTheLayoutPutsThem)
         EXPECT_EQ(w.palettes.palt[row.p], row.top);
         EXPECT_EQ(w.palettes.pall[row.p], row.left);
         for (int i = kPalettes[row.p].first; i <= kPalettes[row.p].last; ++i) {
-            const PictureBox& swatch = w.ui.cv(i);
+            const toolkit::PictureBox& swatch = w.ui.cv(i);
             const int k = i - kPalettes[row.p].first;
             EXPECT_EQ(swatch.left(), row.left + 28) << i;
             EXPECT_EQ(swatch.top(), row.top + 28 + 156 * k) << i;
@@ -176,12 +177,12 @@ TEST(PalettePanels, AClickOnASwatchReportsItsIndexAndTheMarginDoesNothing)
         SCOPED_TRACE("palette " + std::to_string(p));
         w.palettes.openPalette(p);
         for (int i = kPalettes[p].first; i <= kPalettes[p].last; ++i) {
-            const PictureBox& swatch = w.ui.cv(i);
+            const toolkit::PictureBox& swatch = w.ui.cv(i);
             w.clicks.clear();
             w.clickAt(swatch.left() + 128, swatch.top() + 64);
             EXPECT_EQ(w.clicks, std::vector<int>{i});
         }
-        const PictureBox& panel = w.ui.pal(p);
+        const toolkit::PictureBox& panel = w.ui.pal(p);
         w.clicks.clear();
         w.clickAt(panel.left() + 10, panel.top() + 92);                   // left margin
         EXPECT_EQ(w.surfacePresses, 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace ormis::window;
+namespace toolkit = ormis::toolkit;
 using ormis::window::testing::DrawnWindow;
 
 namespace {
@@ -22,7 +23,7 @@ struct Grab {
     QColor at(double x, double y) const { return QColor(image.pixel(device(x), device(y))); }
 };
 
-QColor colour(Colour c) { return toQColor(c); }
+QColor colour(toolkit::Colour c) { return toolkit::toQColor(c); }
 
 }  // namespace
 

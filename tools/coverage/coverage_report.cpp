@@ -1,4 +1,4 @@
-#include "coverage_report.h"
+#include "coverage/coverage_report.h"
 
 #include <map>
 #include <set>

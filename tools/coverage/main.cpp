@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "coverage_report.h"
+#include "coverage/coverage_report.h"
 #include "lookup/transistor_table.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "commands.h"
-#include "tsv_source.h"
+#include "transdb/commands.h"
+#include "transdb/tsv_source.h"
 
 namespace transdb {
 

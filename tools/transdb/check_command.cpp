@@ -1,10 +1,10 @@
-#include "commands.h"
+#include "transdb/commands.h"
 
 #include <map>
 
 #include "jet/database.h"
-#include "jet/jet3_writer_cells.h"
-#include "lookup/jet3_code_page.h"
+#include "jet/types.h"
+#include "lookup/open_options.h"
 
 namespace transdb {
 namespace {
@@ -48,7 +48,7 @@ bool isKind(ColumnType type, Kind kind)
 int runCheck(const std::string& file, std::ostream& out, std::ostream& err)
 {
     // Judge the file as the tool will read it, code page of its text included.
-    auto db = ormis::jet::Database::open(file, {ormis::lookup::jet3CharsetFor(file)});
+    auto db = ormis::jet::Database::open(file, ormis::lookup::transMdbOpenOptions());
     if (!db) {
         err << "transdb: " << describe(db.error()) << '\n';
         out << "Итог: файл «" << file << "» не годится как база данных программы.\n";
@@ -73,7 +73,7 @@ int runCheck(const std::string& file, std::ostream& out, std::ostream& err)
         }
         const auto& column = table->columns()[*index];
         const bool ok = isKind(column.type, r.kind);
-        out << "  " << r.name << " — " << ormis::jet::jet3::typeTitle(column.type) << ": "
+        out << "  " << r.name << " — " << ormis::jet::typeTitle(column.type) << ": "
             << (ok ? "годится" : r.kind == Kind::Text ? "нужен текст" : "нужно число") << '\n';
         fit = fit && ok;
         if (ok && std::string(r.name) == "transname")
@@ -87,7 +87,7 @@ int runCheck(const std::string& file, std::ostream& out, std::ostream& err)
             continue;
         }
         const auto& column = table->columns()[*index];
-        out << "  " << r.name << " — " << ormis::jet::jet3::typeTitle(column.type) << ": "
+        out << "  " << r.name << " — " << ormis::jet::typeTitle(column.type) << ": "
             << (isKind(column.type, r.kind) ? "годится (для подсказок окна)" : "нужен текст — подсказки его не покажут")
             << '\n';
     }

@@ -1,8 +1,8 @@
-#include "commands.h"
+#include "transdb/commands.h"
 
 #include "jet/database.h"
-#include "tsv_source.h"
-#include "value_text.h"
+#include "transdb/tsv_source.h"
+#include "transdb/value_text.h"
 
 namespace transdb {
 

@@ -1,10 +1,10 @@
-#include "tsv_source.h"
+#include "transdb/tsv_source.h"
 
 #include <charconv>
 #include <fstream>
 #include <sstream>
 
-#include "value_text.h"
+#include "transdb/value_text.h"
 
 namespace transdb {
 

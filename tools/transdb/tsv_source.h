@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "jet/jet3_writer.h"
+#include "jet/write/jet3_writer.h"
 
 namespace transdb {
 

@@ -1,4 +1,4 @@
-#include "value_text.h"
+#include "transdb/value_text.h"
 
 #include <charconv>
 #include <cmath>

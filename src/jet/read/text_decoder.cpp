@@ -1,0 +1,202 @@
+#include "jet/read/text_decoder.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iconv.h>
+
+#include "jet/codepage.h"
+
+namespace ormis::jet {
+namespace {
+
+constexpr char kReplacement[] = "\xEF\xBF\xBD";
+
+void appendUtf16Units(std::span<const std::uint8_t> bytes, std::string& out) {
+    std::size_t i = 0;
+    while (i + 1 < bytes.size()) {
+        char32_t u = static_cast<char32_t>(bytes[i] | bytes[i + 1] << 8);
+        i += 2;
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < bytes.size()) {
+            char32_t low = static_cast<char32_t>(bytes[i] | bytes[i + 1] << 8);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                i += 2;
+                appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                continue;
+            }
+        }
+        if (u >= 0xD800 && u <= 0xDFFF) out += kReplacement;
+        else appendUtf8(out, u);
+    }
+    if (i < bytes.size()) out += kReplacement;  // an odd byte left over
+}
+
+}  // namespace
+
+void appendUtf16leAsUtf8(std::span<const std::uint8_t> bytes, std::string& out) {
+    if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xFE) {
+        appendUtf16Units(bytes, out);
+        return;
+    }
+    // Compressed form: runs of one-byte characters (high byte 0) and of
+    // two-byte units, each run switched by a 0x00 byte; it starts compressed.
+    bool compressed = true;
+    std::size_t i = 2;
+    while (i < bytes.size()) {
+        if (bytes[i] == 0) {
+            compressed = !compressed;
+            ++i;
+        } else if (compressed) {
+            appendUtf8(out, bytes[i]);
+            ++i;
+        } else {
+            std::size_t start = i;
+            while (i + 1 < bytes.size() && bytes[i] != 0) i += 2;
+            // a run of units ends at a 0x00 that is the first byte of a pair position
+            appendUtf16Units(bytes.subspan(start, i - start), out);
+            if (i + 1 == bytes.size() && bytes[i] != 0) {
+                out += kReplacement;
+                ++i;
+            }
+        }
+    }
+}
+
+TextDecoder TextDecoder::ucs2() { return TextDecoder{}; }
+
+TextDecoder TextDecoder::builtIn(int codePage) {
+    TextDecoder d;
+    d.kind_ = Kind::Table;
+    for (int b = 0; b < 256; ++b) {
+        const std::uint8_t byte = static_cast<std::uint8_t>(b);
+        std::string s = decodeSingleByte(std::span(&byte, 1), codePage).value_or(kReplacement);
+        Utf8Char& c = d.table_[b];
+        c.length = static_cast<std::uint8_t>(s.size() <= 3 ? s.size() : 3);
+        for (std::size_t k = 0; k < c.length; ++k) c.bytes[k] = s[k];
+    }
+    return d;
+}
+
+std::optional<TextDecoder> TextDecoder::iconv(std::string name) {
+    iconv_t cd = ::iconv_open("UTF-8", name.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    ::iconv_close(cd);
+    TextDecoder d;
+    d.kind_ = Kind::Iconv;
+    d.iconvName_ = std::move(name);
+    return d;
+}
+
+void TextDecoder::decode(std::span<const std::uint8_t> bytes, std::string& out) const {
+    out.clear();
+    switch (kind_) {
+    case Kind::Ucs2:
+        appendUtf16leAsUtf8(bytes, out);
+        return;
+    case Kind::Table: {
+        // This runs for every record a lookup visits. The characters are
+        // written straight into the string, sized first, one word each: three
+        // bytes to spare after the last character spare it a slower copy,
+        // unless they alone would take the string off its inline buffer.
+        std::size_t length = 0;
+        for (std::uint8_t b : bytes) length += table_[b].length;
+        const std::size_t inlineCapacity = std::string().capacity();
+        const std::size_t spare = length > inlineCapacity || length + 3 <= inlineCapacity ? 3 : 0;
+        out.resize(length + spare);
+        char* dst = out.data();
+        char* const end = dst + length + spare;
+        for (std::uint8_t b : bytes) {
+            const Utf8Char& c = table_[b];
+            if (end - dst >= 4) {
+                std::memcpy(dst, &c, sizeof c);
+            } else {
+                for (std::size_t k = 0; k < c.length; ++k) dst[k] = c.bytes[k];
+            }
+            dst += c.length;
+        }
+        out.resize(length);
+        return;
+    }
+    case Kind::Iconv: {
+        // A converter per call: iconv state is not shareable between threads, and
+        // only code pages without a built-in table come this way.
+        iconv_t cd = ::iconv_open("UTF-8", iconvName_.c_str());
+        if (cd == reinterpret_cast<iconv_t>(-1)) {
+            out = kReplacement;
+            return;
+        }
+        char* in = const_cast<char*>(reinterpret_cast<const char*>(bytes.data()));
+        std::size_t inLeft = bytes.size();
+        char buffer[1024];
+        while (inLeft > 0) {
+            char* dst = buffer;
+            std::size_t dstLeft = sizeof buffer;
+            std::size_t r = ::iconv(cd, &in, &inLeft, &dst, &dstLeft);
+            out.append(buffer, static_cast<std::size_t>(dst - buffer));
+            if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
+                out += kReplacement;  // an invalid or cut-off sequence: skip one byte
+                ++in;
+                --inLeft;
+                ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            }
+        }
+        char* dst = buffer;
+        std::size_t dstLeft = sizeof buffer;
+        ::iconv(cd, nullptr, nullptr, &dst, &dstLeft);
+        out.append(buffer, static_cast<std::size_t>(dst - buffer));
+        ::iconv_close(cd);
+        return;
+    }
+    }
+}
+
+int codePageNumberOf(std::string_view name) {
+    std::string upper;
+    for (char c : name) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string_view rest = upper;
+    for (std::string_view prefix : {"WINDOWS-", "WINDOWS", "WIN-", "WIN", "CP-", "CP", "MS"}) {
+        if (rest.substr(0, prefix.size()) == prefix) {
+            rest.remove_prefix(prefix.size());
+            break;
+        }
+    }
+    if (rest.empty() || rest.size() > 5) return 0;
+    int n = 0;
+    for (char c : rest) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+namespace {
+
+std::optional<TextDecoder> decoderForName(const std::string& name) {
+    int number = codePageNumberOf(name);
+    if (number != 0) {
+        if (isKnownCodePage(number)) return TextDecoder::builtIn(number);
+        return TextDecoder::iconv("CP" + std::to_string(number));
+    }
+    return TextDecoder::iconv(name);
+}
+
+}  // namespace
+
+std::optional<TextDecoder> chooseTextDecoder(const JetFormat& format, const std::optional<std::string>& callerCharset,
+                                             const std::optional<std::string>& westernHeaderCharset,
+                                             int headerCodePage) {
+    if (format.textEncoding == TextEncoding::Ucs2) return TextDecoder::ucs2();
+    if (callerCharset && !callerCharset->empty()) return decoderForName(*callerCharset);
+    if (const char* env = std::getenv("MDB_JET3_CHARSET"); env && *env) {
+        if (auto d = decoderForName(env)) return d;
+    }
+    if ((headerCodePage == 0 || headerCodePage == 1252) && westernHeaderCharset && !westernHeaderCharset->empty())
+        return decoderForName(*westernHeaderCharset);
+    if (headerCodePage > 0) {
+        if (auto d = decoderForName(std::to_string(headerCodePage))) return d;
+    }
+    return TextDecoder::builtIn(1252);
+}
+
+}  // namespace ormis::jet

@@ -1,0 +1,174 @@
+#include "jet/write/jet3_writer_cells.h"
+
+#include <bit>
+#include <cstdio>
+#include <cstring>
+
+#include "jet/codepage.h"
+#include "jet/write/jet3_writer_layout.h"
+
+namespace ormis::jet::jet3 {
+namespace {
+
+JetError invalid(const std::string& where, const std::string& what, const std::string& subject)
+{
+    return JetError{ErrorNumber::InvalidArgument, where + ": " + what + ".", subject};
+}
+
+template <class T>
+void putFixed(std::vector<std::uint8_t>& area, std::size_t offset, T value)
+{
+    std::uint8_t bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    if constexpr (std::endian::native == std::endian::big) {
+        for (std::size_t i = 0; i < sizeof(T) / 2; ++i)
+            std::swap(bytes[i], bytes[sizeof(T) - 1 - i]);
+    }
+    std::memcpy(area.data() + offset, bytes, sizeof(T));
+}
+
+void setBit(std::vector<std::uint8_t>& mask, std::size_t bit)
+{
+    mask[bit / 8] |= static_cast<std::uint8_t>(1u << (bit % 8));
+}
+
+// Each column type takes exactly one Value alternative.
+bool holdsTypeOf(const Value& v, ColumnType type)
+{
+    switch (type) {
+    case ColumnType::Boolean: return std::holds_alternative<bool>(v);
+    case ColumnType::Byte: return std::holds_alternative<std::uint8_t>(v);
+    case ColumnType::Integer: return std::holds_alternative<std::int16_t>(v);
+    case ColumnType::Long: return std::holds_alternative<std::int32_t>(v);
+    case ColumnType::Currency: return std::holds_alternative<Currency>(v);
+    case ColumnType::Single: return std::holds_alternative<float>(v);
+    case ColumnType::Double: return std::holds_alternative<double>(v);
+    case ColumnType::DateTime: return std::holds_alternative<DateTime>(v);
+    case ColumnType::Text:
+    case ColumnType::Memo: return std::holds_alternative<std::string>(v);
+    case ColumnType::Binary: return std::holds_alternative<Bytes>(v);
+    default: return false;
+    }
+}
+
+void putFixedValue(std::vector<std::uint8_t>& area, std::size_t offset, const Value& v)
+{
+    std::visit(
+        [&](const auto& x) {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::int16_t> ||
+                          std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> ||
+                          std::is_same_v<T, double>)
+                putFixed(area, offset, x);
+            else if constexpr (std::is_same_v<T, Currency>)
+                putFixed(area, offset, x.tenThousandths);
+            else if constexpr (std::is_same_v<T, DateTime>)
+                putFixed(area, offset, x.days);
+        },
+        v);
+}
+
+// Length of the well-formed UTF-8 sequence at s[i], or 0.
+std::size_t utf8SequenceLength(std::string_view s, std::size_t i)
+{
+    const auto b = static_cast<unsigned char>(s[i]);
+    const std::size_t len = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
+                          : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    if (len == 0 || i + len > s.size())
+        return 0;
+    char32_t cp = len == 1 ? b : b & (0xFF >> (len + 1));
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        if ((c & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return len;
+}
+
+}  // namespace
+
+Result<std::string> encodeText(std::string_view utf8, int codePage, const std::string& where,
+                               const std::string& subject)
+{
+    if (auto bytes = encodeSingleByte(utf8, codePage))
+        return std::move(*bytes);
+    // Find the culprit to name it: the first character that fails on its own.
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t len = utf8SequenceLength(utf8, i);
+        if (len == 0)
+            break;
+        const std::string_view ch = utf8.substr(i, len);
+        if (!encodeSingleByte(ch, codePage))
+            return invalid(where,
+                           "символа «" + std::string(ch) + "» нет в кодовой странице " +
+                               std::to_string(codePage),
+                           subject);
+        i += len;
+    }
+    return invalid(where, "текст не в кодировке UTF-8", subject);
+}
+
+Result<EncodedRow> encodeRow(const RowShape& shape, const std::vector<std::string>& utf8Names,
+                             const std::vector<Value>& values, int codePage, std::size_t recordNumber)
+{
+    const std::string record = "Запись " + std::to_string(recordNumber);
+    if (values.size() != shape.columns.size())
+        return invalid(record,
+                       std::to_string(values.size()) + " значений вместо " +
+                           std::to_string(shape.columns.size()),
+                       "");
+
+    EncodedRow row{emptyCells(shape), {}};
+    for (std::size_t i = 0; i < shape.columns.size(); ++i) {
+        const ColumnLayout& c = shape.columns[i];
+        const Value& v = values[i];
+        const std::string where = record + ", столбец «" + utf8Names[i] + "»";
+        if (isNull(v)) {
+            if (c.type == ColumnType::Boolean)
+                return invalid(where, "логическое поле не может быть пустым (Null)", utf8Names[i]);
+            continue;  // null bit stays clear; a variable column gets no bytes
+        }
+        if (!holdsTypeOf(v, c.type))
+            return invalid(where, "значение не подходит к типу столбца «" + typeTitle(c.type) + "»",
+                           utf8Names[i]);
+        if (c.type == ColumnType::Boolean) {
+            if (std::get<bool>(v))
+                setBit(row.cells.nullMask, c.number);
+            continue;
+        }
+        setBit(row.cells.nullMask, c.number);
+        if (c.fixed) {
+            putFixedValue(row.cells.fixed, c.fixedOffset, v);
+            continue;
+        }
+        std::string bytes;
+        if (c.type == ColumnType::Binary) {
+            const auto& b = std::get<Bytes>(v);
+            bytes.assign(b.begin(), b.end());
+        } else {
+            auto text = encodeText(std::get<std::string>(v), codePage, where, utf8Names[i]);
+            if (!text)
+                return text.error();
+            bytes = std::move(*text);
+        }
+        if (c.type == ColumnType::Memo) {
+            if (bytes.size() > memo::kMaxLength)
+                return invalid(where, "текст MEMO длиннее " + std::to_string(memo::kMaxLength) + " байт",
+                               utf8Names[i]);
+            row.memoSlots.push_back(c.varIndex);
+        } else if (bytes.size() > c.length) {
+            return invalid(where,
+                           "длина " + std::to_string(bytes.size()) + " байт больше размера поля " +
+                               std::to_string(c.length),
+                           utf8Names[i]);
+        }
+        row.cells.var[c.varIndex] = std::move(bytes);
+    }
+    return row;
+}
+
+}  // namespace ormis::jet::jet3

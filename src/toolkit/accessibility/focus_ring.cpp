@@ -1,0 +1,83 @@
+#include "toolkit/accessibility/focus_ring_p.h"
+
+#include "toolkit/picture_box_widget_p.h"
+#include "toolkit/shape.h"
+#include "toolkit/accessibility/shape_focus_stop_p.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+
+namespace ormis::toolkit {
+namespace {
+
+constexpr double kGap = 1.0;    // logical pixels between the control and the ring
+constexpr double kWidth = 2.0;  // the ring's own width
+constexpr int kMargin = 4;      // room for gap and ring around the control
+
+}  // namespace
+
+FocusRing::FocusRing(QWidget* surface) : QWidget(surface), surface_(surface)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this] { follow(); });
+}
+
+bool FocusRing::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == surface_->window() && keyboardInUse_ != (type == QEvent::KeyPress)) {
+            keyboardInUse_ = type == QEvent::KeyPress;
+            follow();
+        }
+    }
+    return false;
+}
+
+void FocusRing::follow()
+{
+    QWidget* focused = QApplication::focusWidget();
+    QRectF rect;
+    round_ = false;
+    if (auto* stop = dynamic_cast<ShapeFocusStop*>(focused); stop && stop->parentWidget() == surface_) {
+        rect = stop->shape().drawnRect(devicePixelRatioF());
+        round_ = stop->shape().round();
+    } else if (auto* box = dynamic_cast<PictureBoxWidget*>(focused); box && box->parentWidget() == surface_) {
+        rect = QRectF(box->geometry());
+    }
+    target_ = rect.isEmpty() ? nullptr : focused;
+    if (!target_ || !keyboardInUse_ || !target_->isVisible()) {
+        hide();
+        return;
+    }
+    const QRect outer = rect.toAlignedRect().adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    marked_ = rect.translated(-outer.topLeft());
+    setGeometry(outer);
+    show();
+    raise();
+    update();
+}
+
+void FocusRing::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, round_);
+    const double out = kGap + kWidth / 2;
+    const QRectF ring = marked_.adjusted(-out, -out, out, out);
+    // Dark inside a light halo, so the ring shows on the black top, the grey body and the panels.
+    for (const auto& [colour, width] : {std::pair{QColor(Qt::white), kWidth + 1}, std::pair{QColor(0, 70, 160), kWidth}}) {
+        painter.setPen(QPen(colour, width));
+        painter.setBrush(Qt::NoBrush);
+        if (round_)
+            painter.drawEllipse(ring);
+        else
+            painter.drawRect(ring);
+    }
+}
+
+}  // namespace ormis::toolkit

@@ -1,0 +1,22 @@
+#include "toolkit/accessibility/shape_focus_stop_p.h"
+
+#include "toolkit/key_codes.h"
+#include "toolkit/shape.h"
+
+#include <QKeyEvent>
+
+namespace ormis::toolkit {
+
+ShapeFocusStop::ShapeFocusStop(Shape& shape, QWidget* surface) : QWidget(surface), shape_(shape)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void ShapeFocusStop::keyPressEvent(QKeyEvent* event)
+{
+    if (!shape_.keyDown(keyCodeOf(*event), shiftStateOf(event->modifiers())))
+        QWidget::keyPressEvent(event);
+}
+
+}  // namespace ormis::toolkit

@@ -1,0 +1,52 @@
+#include "toolkit/control.h"
+
+namespace ormis::toolkit {
+
+void Control::setLeft(float v)
+{
+    left_ = v;
+    geometryChanged();
+}
+
+void Control::setTop(float v)
+{
+    top_ = v;
+    geometryChanged();
+}
+
+void Control::setWidth(float v)
+{
+    width_ = v;
+    geometryChanged();
+}
+
+void Control::setHeight(float v)
+{
+    height_ = v;
+    geometryChanged();
+}
+
+void Control::move(float left, float top, float width, float height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    geometryChanged();
+}
+
+void Control::setVisible(bool visible)
+{
+    visible_ = visible;
+    visibilityChanged();
+}
+
+void Control::copyGeometry(const Control& from)
+{
+    left_ = from.left_;
+    top_ = from.top_;
+    width_ = from.width_;
+    height_ = from.height_;
+}
+
+}  // namespace ormis::toolkit

@@ -1,0 +1,113 @@
+// The main window as the program sees it: an outer size in twips, a caption, a surface on
+// which shapes and labels are painted, and a MouseDown event for presses on that surface.
+#pragma once
+
+#include "toolkit/control.h"
+
+#include <QAccessible>
+#include <QFont>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+class QIcon;
+class QPointF;
+class QWidget;
+QT_END_NAMESPACE
+
+namespace ormis::toolkit {
+
+class FocusRing;
+class FormWidget;
+class GraphicControl;
+class Label;
+
+// MouseDown's button and shift codes.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
+inline constexpr int kShiftMask = 1;
+inline constexpr int kCtrlMask = 2;
+inline constexpr int kAltMask = 4;
+
+inline constexpr int kScaleTwips = 1;
+
+class Form {
+public:
+    // button, shift, X and Y in client-area twips.
+    using MouseDownHandler = std::function<void(int button, int shift, float x, float y)>;
+
+    Form();
+    ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    QWidget* widget() const;
+
+    void setCaption(const QString& caption);
+    QString caption() const;
+
+    // Outer size in twips, read back as set; the client area follows from it.
+    float width() const { return width_; }
+    float height() const { return height_; }
+    void setWidth(float width);
+    void setHeight(float height);
+
+    // Positions are twips whatever the mode; the mode is kept because the program sets it.
+    int scaleMode() const { return scaleMode_; }
+    void setScaleMode(int mode) { scaleMode_ = mode; }
+
+    // The font of controls that have none of their own.
+    QFont font() const { return font_; }
+    void setFont(const QFont& font);
+
+    void setIcon(const QIcon& icon);
+
+    void setMouseDownHandler(MouseDownHandler handler) { mouseDown_ = std::move(handler); }
+    // Raises MouseDown as a press on the surface at (x, y) twips would.
+    void mouseDown(int button, int shift, float x, float y);
+
+    // Shows the window; the first time it is centred on the screen.
+    void show();
+
+    // The surface's stacking, back to front.
+    const std::vector<GraphicControl*>& graphics() const { return graphics_; }
+
+    // For the controls painted on the surface.
+    void addGraphic(GraphicControl* control, LayerPlacement placement);
+    void removeGraphic(GraphicControl* control);
+    void bringToFront(GraphicControl* control);
+    void updateSurface();
+    void repaintSurface();
+
+    // A press on the surface at a position in logical pixels: kept by a label over it,
+    // otherwise delivered as MouseDown.
+    void pressSurface(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPointF& pixels);
+    // The topmost visible shape or label at a position in logical pixels, or none.
+    GraphicControl* graphicAt(const QPointF& pixels) const;
+
+    // Screen readers: the accessible object of a painted label, made when first asked for,
+    // and the news that something of a painted control changed (nothing when no reader has
+    // asked for the control yet).
+    QAccessibleInterface* accessibleLabel(const Label& label);
+    void notifyAccessible(const GraphicControl& control, QAccessible::Event event);
+
+private:
+    void resizeClientArea();
+
+    std::unique_ptr<FormWidget> widget_;
+    FocusRing* focusRing_;  // a child of the widget, which deletes it
+    std::vector<GraphicControl*> graphics_;
+    std::map<const GraphicControl*, QAccessible::Id> accessibleIds_;
+    MouseDownHandler mouseDown_;
+    QFont font_;
+    float width_ = 0;
+    float height_ = 0;
+    int scaleMode_ = kScaleTwips;
+};
+
+}  // namespace ormis::toolkit

@@ -1,0 +1,45 @@
+// Shapes and labels: no window of their own, painted on the form's surface beneath every
+// windowed control, stacked among themselves by the form.
+#pragma once
+
+#include "toolkit/control.h"
+
+#include <QRectF>
+#include <QString>
+
+QT_BEGIN_NAMESPACE
+class QPainter;
+QT_END_NAMESPACE
+
+namespace ormis::toolkit {
+
+class GraphicControl : public Control {
+public:
+    ~GraphicControl() override;
+
+    void zOrder() override;
+    void refresh() override;
+
+    // Paints in logical pixels; devicePixelRatio lets edges snap to device pixels.
+    virtual void paint(QPainter& painter, double devicePixelRatio) const = 0;
+    // A label keeps a press over it to itself; a shape lets it through to the form.
+    virtual bool takesPresses() const = 0;
+
+    // Shown while the pointer rests on the control; empty for none.
+    QString toolTipText() const { return toolTip_; }
+    void setToolTipText(const QString& text);
+
+    bool containsTwips(double x, double y) const;
+    // The control's rectangle in logical pixels, edges on device pixels.
+    QRectF pixelRect(double devicePixelRatio) const;
+
+protected:
+    GraphicControl(Form& form, int index, LayerPlacement placement);
+    void geometryChanged() override;
+    void visibilityChanged() override;
+
+private:
+    QString toolTip_;
+};
+
+}  // namespace ormis::toolkit

@@ -1,0 +1,62 @@
+// Text painted on the form's surface. Change is raised inside the caption assignment,
+// and only when the caption becomes a different text.
+#pragma once
+
+#include "toolkit/colour.h"
+#include "toolkit/graphic_control.h"
+
+#include <QFont>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace ormis::toolkit {
+
+enum class Alignment { left = 0, right = 1, centre = 2 };
+
+class Label : public GraphicControl {
+public:
+    Label(Form& form, int index = -1, LayerPlacement placement = LayerPlacement::front);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    void setChangeHandler(std::function<void()> handler) { change_ = std::move(handler); }
+
+    Alignment alignment() const { return alignment_; }
+    void setAlignment(Alignment alignment);
+    // An automatic label takes the width and height of its text.
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize);
+
+    QFont font() const { return font_; }
+    void setFont(const QFont& font);
+    Colour foreColor() const { return foreColor_; }
+    void setForeColor(Colour colour);
+    // Without a colour of its own the label lets the form's background show.
+    std::optional<Colour> backColor() const { return backColor_; }
+    void setBackColor(std::optional<Colour> colour);
+
+    // A new element of this label's array: same font, colours, alignment, automatic size,
+    // texts, place and size; hidden, behind the other shapes and labels.
+    std::unique_ptr<Label> loadCopy(int index) const;
+
+    void paint(QPainter& painter, double devicePixelRatio) const override;
+    // Where the caption itself is drawn, in logical pixels: one line, aligned in the label.
+    QRectF textRect(double devicePixelRatio) const;
+    bool takesPresses() const override { return true; }
+
+private:
+    void fitText();
+
+    QString caption_;
+    std::function<void()> change_;
+    Alignment alignment_ = Alignment::left;
+    bool autoSize_ = false;
+    QFont font_;
+    Colour foreColor_ = 0;
+    std::optional<Colour> backColor_;
+};
+
+}  // namespace ormis::toolkit

@@ -1,0 +1,53 @@
+// A coloured panel with a tooltip and a free-text tag. A click reports the control's
+// index in its array, so one handler serves every element.
+#pragma once
+
+#include "toolkit/colour.h"
+#include "toolkit/windowed_control.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace ormis::toolkit {
+
+class PictureBox : public WindowedControl {
+public:
+    explicit PictureBox(Form& form, int index = -1, LayerPlacement placement = LayerPlacement::front);
+
+    Colour backColor() const { return backColor_; }
+    void setBackColor(Colour colour);
+    Colour foreColor() const { return foreColor_; }
+    void setForeColor(Colour colour) { foreColor_ = colour; }
+    QString toolTipText() const { return toolTip_; }
+    void setToolTipText(const QString& text);
+    QString tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
+
+    using ClickHandler = std::function<void(int index)>;
+    void setClickHandler(ClickHandler handler) { click_ = std::move(handler); }
+    // What a left click on the box does.
+    void click();
+    bool clickable() const { return bool(click_); }
+
+    // KeyDown: the element's index, the key code (key_codes.h) and the shift state.
+    using KeyDownHandler = std::function<void(int index, int keyCode, int shift)>;
+    void setKeyDownHandler(KeyDownHandler handler) { keyDown_ = std::move(handler); }
+    // Raises KeyDown for a key the program answers; false when nobody takes the key.
+    bool keyDown(int keyCode, int shift);
+
+    // A new element of this box's array: same colours, tooltip, tag, click handler, place
+    // and size; hidden, behind the other windowed controls.
+    std::unique_ptr<PictureBox> loadCopy(int index) const;
+
+private:
+    Colour backColor_ = systemColour(SystemColour::buttonFace);
+    Colour foreColor_ = 0;
+    QString toolTip_;
+    QString tag_;
+    ClickHandler click_;
+    KeyDownHandler keyDown_;
+};
+
+}  // namespace ormis::toolkit

@@ -1,0 +1,28 @@
+// The widget behind a PictureBox: paints the box's colour with a thin border, clicks on a
+// left press and release over it, and hands the keys it answers to the box's KeyDown.
+#pragma once
+
+#include <QWidget>
+
+namespace ormis::toolkit {
+
+class PictureBox;
+
+class PictureBoxWidget : public QWidget {
+public:
+    explicit PictureBoxWidget(PictureBox& owner);
+
+    PictureBox& owner() const { return owner_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    PictureBox& owner_;
+    bool pressed_ = false;
+};
+
+}  // namespace ormis::toolkit

@@ -1,0 +1,63 @@
+#include "toolkit/text_box.h"
+
+#include "toolkit/tooltip_text_p.h"
+
+#include <QLineEdit>
+
+namespace ormis::toolkit {
+
+TextBox::TextBox(Form& form, int index) : WindowedControl(form, index, new QLineEdit, LayerPlacement::front)
+{
+    // Lines are read from the top, as the rows of parameter lines are stacked.
+    lineEdit()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lineEdit()->setAutoFillBackground(true);
+    setBackColor(backColor_);
+}
+
+QLineEdit* TextBox::lineEdit() const { return static_cast<QLineEdit*>(widget()); }
+
+QString TextBox::text() const { return lineEdit()->text(); }
+
+void TextBox::setText(const QString& text)
+{
+    if (text == lineEdit()->text())
+        return;
+    lineEdit()->setText(text);
+    lineEdit()->setCursorPosition(0);
+    if (change_)
+        change_();
+}
+
+void TextBox::setToolTipText(const QString& text)
+{
+    toolTip_ = text;
+    lineEdit()->setToolTip(wrappedForTooltip(text));
+    lineEdit()->setAccessibleDescription(text);
+}
+
+void TextBox::setFont(const QFont& font) { lineEdit()->setFont(font); }
+
+void TextBox::setBackColor(Colour colour)
+{
+    backColor_ = colour;
+    QPalette palette = lineEdit()->palette();
+    palette.setColor(QPalette::Base, toQColor(colour));
+    palette.setColor(QPalette::Window, toQColor(colour));
+    lineEdit()->setPalette(palette);
+}
+
+void TextBox::setBorderStyle(int style)
+{
+    borderStyle_ = style;
+    lineEdit()->setFrame(style != 0);
+    // Without a frame Qt still keeps a margin; the text starts one pixel in.
+    lineEdit()->setTextMargins(style == 0 ? -1 : 0, 0, 0, 0);
+}
+
+void TextBox::setLocked(bool locked)
+{
+    locked_ = locked;
+    lineEdit()->setReadOnly(locked);
+}
+
+}  // namespace ormis::toolkit

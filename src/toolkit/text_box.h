@@ -1,0 +1,51 @@
+// A one-line text box. The design's boxes are borderless and read-only; the program
+// alone sets their text, and Change follows every change to a different text.
+#pragma once
+
+#include "toolkit/colour.h"
+#include "toolkit/windowed_control.h"
+
+#include <QString>
+
+#include <functional>
+
+QT_BEGIN_NAMESPACE
+class QFont;
+class QLineEdit;
+QT_END_NAMESPACE
+
+namespace ormis::toolkit {
+
+class TextBox : public WindowedControl {
+public:
+    explicit TextBox(Form& form, int index = -1);
+
+    QString text() const;
+    void setText(const QString& text);
+    void setChangeHandler(std::function<void()> handler) { change_ = std::move(handler); }
+
+    // Shown while the pointer rests on the box (broken into short lines), and the
+    // description a screen reader gives of it, so both tell the same. Empty for none.
+    QString toolTipText() const { return toolTip_; }
+    void setToolTipText(const QString& text);
+
+    void setFont(const QFont& font);
+    Colour backColor() const { return backColor_; }
+    void setBackColor(Colour colour);
+    // 0 none, 1 fixed single.
+    int borderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+    bool locked() const { return locked_; }
+    void setLocked(bool locked);
+
+    QLineEdit* lineEdit() const;
+
+private:
+    std::function<void()> change_;
+    QString toolTip_;
+    Colour backColor_ = 0xFFFFFF;
+    int borderStyle_ = 1;
+    bool locked_ = false;
+};
+
+}  // namespace ormis::toolkit
