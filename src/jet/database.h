@@ -17,11 +17,11 @@ namespace ormis::jet {
 struct OpenOptions {
     // The code page of Jet 3 text: "1251", "CP1251", "windows-1251", "GBK", ...
     // Unset: MDB_JET3_CHARSET, then the code page the header records.
-    std::optional<std::string> jet3Charset;
+    std::optional<std::string> jet3Charset{};
     // The code page of Jet 3 text whose header names 1252 or none, when neither
     // jet3Charset nor MDB_JET3_CHARSET chooses one. Access 95/97 on Russian
     // systems often recorded the Western code page (or none) all the same.
-    std::optional<std::string> jet3CharsetForWesternHeader;
+    std::optional<std::string> jet3CharsetForWesternHeader{};
 };
 
 class Database {

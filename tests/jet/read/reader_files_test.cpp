@@ -87,12 +87,12 @@ TEST(ReaderFiles, MessagesAreTheEngineTexts) {
 TEST(ReaderFiles, CodePageNoConverterKnowsIsInvalidArgument) {
     TempDir dir;
     fs::path p = dir.write("trans.mdb", ormis::test::TinyJet3().image);
-    auto db = Database::open(p, OpenOptions{"NO-SUCH-CHARSET"});
+    auto db = Database::open(p, OpenOptions{.jet3Charset = "NO-SUCH-CHARSET"});
     ASSERT_FALSE(db);
     EXPECT_EQ(db.error().number, ErrorNumber::InvalidArgument);
     EXPECT_EQ(db.error().subject, "NO-SUCH-CHARSET");
     // An empty name is no choice: the header's 1251 decides.
-    auto fallback = Database::open(p, OpenOptions{""});
+    auto fallback = Database::open(p, OpenOptions{.jet3Charset = ""});
     ASSERT_TRUE(fallback);
     auto table = fallback->openTable("transistor");
     ASSERT_TRUE(table);

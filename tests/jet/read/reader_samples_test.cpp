@@ -259,7 +259,7 @@ TEST_P(SampleTest, ReadsAsMdbExportDoes) {
 TEST_P(SampleTest, ReadsAsMdbReaderDoes) {
     if (!ormis::test::haveMdbReader()) GTEST_SKIP() << "mdb-reader is not installed (npm ci in tests/oracles)";
     // mdb-reader reads Jet 3 text as Windows-1252 whatever the file says.
-    auto db = Database::open(path(), OpenOptions{"1252"});
+    auto db = Database::open(path(), OpenOptions{.jet3Charset = "1252"});
     ASSERT_TRUE(db) << db.error().text;
     auto tables = db->tableNames(true);
     ASSERT_TRUE(tables);
@@ -297,7 +297,7 @@ TEST(SampleCodePage, CallerOrEnvironmentCodePageDecodesJet3Text) {
         } else {
             ::unsetenv("MDB_JET3_CHARSET");
         }
-        auto db = Database::open(path, OpenOptions{c.option});
+        auto db = Database::open(path, OpenOptions{.jet3Charset = c.option});
         ::unsetenv("MDB_JET3_CHARSET");
         ASSERT_TRUE(db) << db.error().text;
         auto table = db->openTable("TABLE1");
@@ -309,7 +309,7 @@ TEST(SampleCodePage, CallerOrEnvironmentCodePageDecodesJet3Text) {
         EXPECT_EQ(std::get<std::string>(*v), c.expected);
     }
     if (ormis::test::haveMdbTools()) {
-        auto db = Database::open(path, OpenOptions{"GBK"});
+        auto db = Database::open(path, OpenOptions{.jet3Charset = "GBK"});
         ASSERT_TRUE(db);
         expectTableMatches(*db, "table1", ormis::test::mdbExport(path, "table1", "GBK"), Oracle::MdbExport);
     }
