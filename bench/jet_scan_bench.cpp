@@ -48,10 +48,11 @@ public:
         std::vector<std::vector<Value>> rows;
         rows.reserve(kRecords);
         for (int i = 0; i < kRecords; ++i) {
-            rows.push_back({std::string("КТ") + std::to_string(300 + i % 9000) + "А", 40.0f, 350.0f, 150.0f,
-                            static_cast<float>(i % 500), 350.0f, std::string("80(-)240"), std::string("p-n-p"),
-                            std::string("https://radiolibrary.ru/reference/transistor/kt") + std::to_string(i) + ".html",
-                            std::string("Uке0 40 В; Iк 150 мА постоянный, 350 мА импульсный")});
+            rows.push_back(
+                {std::string("КТ") + std::to_string(300 + i % 9000) + "А", 40.0f, 350.0f, 150.0f,
+                 static_cast<float>(i % 500), 350.0f, std::string("80(-)240"), std::string("p-n-p"),
+                 std::string("https://radiolibrary.ru/reference/transistor/kt") + std::to_string(i) + ".html",
+                 std::string("Uке0 40 В; Iк 150 мА постоянный, 350 мА импульсный")});
         }
         const auto r = ormis::jet::writeJet3(file_, table, rows);
         if (!r) {
@@ -126,7 +127,8 @@ void BM_MdbExport(benchmark::State& state)
             return;
         }
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(fixture().file())));
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(fixture().file())));
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 

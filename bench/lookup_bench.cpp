@@ -38,14 +38,18 @@ struct BenchDatabase {
         rows.reserve(kRecords);
         for (int i = 0; i < kRecords; ++i)
             rows.push_back({nameOf(i), 25.0f, 150.0f, 100.0f, 5.0f, 350.0f, std::string("40(-)240")});
-        auto written = ormis::jet::writeJet3(
-            file,
-            {"transistor",
-             {{"transname", ColumnType::Text, 20}, {"Uke", ColumnType::Single}, {"Ikmax", ColumnType::Single},
-              {"Ik", ColumnType::Single}, {"Fgr", ColumnType::Single}, {"Prass", ColumnType::Single},
-              {"beta", ColumnType::Text, 40}}},
-            rows);
-        if (!written) std::fprintf(stderr, "cannot write %s: %s\n", file.c_str(), written.error().text.c_str());
+        auto written = ormis::jet::writeJet3(file,
+                                             {"transistor",
+                                              {{"transname", ColumnType::Text, 20},
+                                               {"Uke", ColumnType::Single},
+                                               {"Ikmax", ColumnType::Single},
+                                               {"Ik", ColumnType::Single},
+                                               {"Fgr", ColumnType::Single},
+                                               {"Prass", ColumnType::Single},
+                                               {"beta", ColumnType::Text, 40}}},
+                                             rows);
+        if (!written)
+            std::fprintf(stderr, "cannot write %s: %s\n", file.c_str(), written.error().text.c_str());
     }
     ~BenchDatabase()
     {
@@ -84,7 +88,8 @@ void BM_RawColumnScan(benchmark::State& state)
             benchmark::DoNotOptimize(v);
             ++seen;
         }
-        if (seen != kRecords) state.SkipWithError("the scan missed records");
+        if (seen != kRecords)
+            state.SkipWithError("the scan missed records");
     }
     perRecord(state);
 }
@@ -97,7 +102,8 @@ void bazaFor(benchmark::State& state, const std::string& trname, bool expected)
     DiscardedLines out;
     for (auto _ : state) {
         auto found = ormis::lookup::baza(*rs, trname, out);
-        if (!found.ok() || *found != expected) state.SkipWithError("unexpected search result");
+        if (!found.ok() || *found != expected)
+            state.SkipWithError("unexpected search result");
     }
     perRecord(state);
 }

@@ -26,7 +26,8 @@ Form1::Form1()
 {
     // Swatches loaded later take the handler from cv(0).
     ui->cv.setClickHandler([this](int i) { cv_Click(static_cast<std::int16_t>(i)); });
-    ui->form.setMouseDownHandler([this](int button, int shift, float x, float y) { Form_MouseDown(button, shift, x, y); });
+    ui->form.setMouseDownHandler(
+        [this](int button, int shift, float x, float y) { Form_MouseDown(button, shift, x, y); });
     ui->sw.setClickHandler([this] { sw_Click(); });
     ui->text1.setChangeHandler([this] { text1_Change(); });
     ui->Text2.setChangeHandler([this] { Text2_Change(); });

@@ -75,7 +75,7 @@ public:
     float xcf = 0, ycf = 0;  // centre of the window from its own top-left corner
     marking::ColourSet colours;
     marking::MarkingState marking{*this, colours};
-    float xm = 0, ym = 0;    // the last mouse press, twips
+    float xm = 0, ym = 0;     // the last mouse press, twips
     window::ElementTable el;  // xel, yel, wel, hel, rxd, ryd, rdot of the package drawing
     // The engine's default workspace, trans.mdb and its table "transistor", from start-up step 11 on.
     std::optional<lookup::Workspace> ws;

@@ -18,35 +18,43 @@ constexpr std::uint32_t kReadAheadPages = 32;
 }  // namespace
 
 Cursor::Cursor(std::shared_ptr<const DatabaseState> db, std::shared_ptr<const TableState> table)
-    : db_(std::move(db)), table_(std::move(table)) {
+    : db_(std::move(db)), table_(std::move(table))
+{
     const std::uint32_t size = db_->pages.format().pageSize;
     movedPage_.resize(size);
     decodings_.reserve(table_->definition.columns.size());
-    for (const Column& c : table_->definition.columns) decodings_.push_back(decodingOf(c));
+    for (const Column& c : table_->definition.columns)
+        decodings_.push_back(decodingOf(c));
 }
 
-Result<bool> Cursor::moveFirst() {
+Result<bool> Cursor::moveFirst()
+{
     nextPageIndex_ = 0;
     pageLoaded_ = false;
     eof_ = false;
     return advance();
 }
 
-Result<bool> Cursor::moveNext() {
-    if (eof_) return false;
+Result<bool> Cursor::moveNext()
+{
+    if (eof_)
+        return false;
     return advance();
 }
 
-Result<bool> Cursor::loadNextPage() {
+Result<bool> Cursor::loadNextPage()
+{
     const JetFormat& f = db_->pages.format();
     while (nextPageIndex_ < table_->pages.size()) {
         pageNumber_ = table_->pages[nextPageIndex_++];
-        if (auto r = fetch(nextPageIndex_ - 1); !r) return r.error();
+        if (auto r = fetch(nextPageIndex_ - 1); !r)
+            return r.error();
         // The map may name pages that are no longer this table's data pages; they hold none of its rows.
         if (page_[0] != kDataPageType || loadU32(page_.data() + f.dataPage.ownerOffset) != table_->definition.page)
             continue;
         auto count = rowCountOf(PageReader(page_, pageNumber_, db_->pages.path()), f);
-        if (!count) return count.error();
+        if (!count)
+            return count.error();
         rowCount_ = *count;
         nextRow_ = 0;
         pageLoaded_ = true;
@@ -55,7 +63,8 @@ Result<bool> Cursor::loadNextPage() {
     return false;
 }
 
-Result<void> Cursor::fetch(std::size_t index) {
+Result<void> Cursor::fetch(std::size_t index)
+{
     const std::uint32_t size = db_->pages.format().pageSize;
     const std::uint32_t page = table_->pages[index];
     if (page < runFirst_ || page - runFirst_ >= runCount_) {
@@ -65,8 +74,10 @@ Result<void> Cursor::fetch(std::size_t index) {
             ++count;
         run_.resize(std::size_t{count} * size);
         runCount_ = 0;
-        if (page >= db_->pages.pageCount()) return db_->pages.read(page, run_, table_->definition.page, 0);
-        if (auto r = db_->pages.readRun(page, count, run_); !r) return r;
+        if (page >= db_->pages.pageCount())
+            return db_->pages.read(page, run_, table_->definition.page, 0);
+        if (auto r = db_->pages.readRun(page, count, run_); !r)
+            return r;
         runFirst_ = page;
         runCount_ = count;
     }
@@ -74,41 +85,55 @@ Result<void> Cursor::fetch(std::size_t index) {
     // The next page of the run is walked next: have it on its way to the cache
     // while this one is, rather than waiting on each of its rows in turn.
     if (std::size_t next = std::size_t{page - runFirst_ + 1} * size; next + size <= run_.size())
-        for (std::size_t at = 0; at < size; at += 64) __builtin_prefetch(run_.data() + next + at);
+        for (std::size_t at = 0; at < size; at += 64)
+            __builtin_prefetch(run_.data() + next + at);
     return {};
 }
 
-Result<void> Cursor::enterRow(std::uint16_t row) {
+Result<void> Cursor::enterRow(std::uint16_t row)
+{
     const JetFormat& f = db_->pages.format();
     const PageReader page(page_, pageNumber_, db_->pages.path());
     RowSlot slot;
-    if (!readRowSlot(page, f, rowCount_, row, false, slot)) return page.damaged(rowSlotEntryOf(f, row));
-    if (slot.deleted) return {};
-    if (slot.overflow) return enterMovedRow(page, slot);
+    if (!readRowSlot(page, f, rowCount_, row, false, slot))
+        return page.damaged(rowSlotEntryOf(f, row));
+    if (slot.deleted)
+        return {};
+    if (slot.overflow)
+        return enterMovedRow(page, slot);
     if (auto r = layout_.parse(page, slot.start, slot.end, f, table_->definition.varColumnCount); !r)
         return r.error();
     onRecord_ = true;
     return {};
 }
 
-Result<void> Cursor::enterMovedRow(const PageReader& page, RowSlot slot) {
+Result<void> Cursor::enterMovedRow(const PageReader& page, RowSlot slot)
+{
     const JetFormat& f = db_->pages.format();
     PageReader home = page;
     int moves = 0;
     while (slot.overflow) {
-        if (++moves > kMaxMoves) return home.damaged(slot.start);
+        if (++moves > kMaxMoves)
+            return home.damaged(slot.start);
         auto pointer = home.u32(slot.start);
-        if (!pointer) return pointer.error();
-        if (slot.end - slot.start < 4) return home.damaged(slot.start);
+        if (!pointer)
+            return pointer.error();
+        if (slot.end - slot.start < 4)
+            return home.damaged(slot.start);
         const std::uint32_t target = *pointer >> 8;
-        if (auto r = db_->pages.read(target, movedPage_, home.page(), slot.start); !r) return r.error();
+        if (auto r = db_->pages.read(target, movedPage_, home.page(), slot.start); !r)
+            return r.error();
         home = PageReader(movedPage_, target, db_->pages.path());
-        if (movedPage_[0] != kDataPageType) return home.damaged(0);
+        if (movedPage_[0] != kDataPageType)
+            return home.damaged(0);
         auto count = rowCountOf(home, f);
-        if (!count) return count.error();
-        if ((*pointer & 0xFF) >= *count) return home.damaged(f.dataPage.rowCountOffset);
+        if (!count)
+            return count.error();
+        if ((*pointer & 0xFF) >= *count)
+            return home.damaged(f.dataPage.rowCountOffset);
         auto moved = rowSlotOf(home, f, *count, static_cast<std::uint16_t>(*pointer & 0xFF), true);
-        if (!moved) return moved.error();
+        if (!moved)
+            return moved.error();
         slot = *moved;
     }
     if (auto r = layout_.parse(home, slot.start, slot.end, f, table_->definition.varColumnCount); !r)
@@ -117,28 +142,35 @@ Result<void> Cursor::enterMovedRow(const PageReader& page, RowSlot slot) {
     return {};
 }
 
-Result<bool> Cursor::advance() {
+Result<bool> Cursor::advance()
+{
     onRecord_ = false;
     while (true) {
         if (!pageLoaded_ || nextRow_ >= rowCount_) {
             pageLoaded_ = false;
             auto loaded = loadNextPage();
-            if (!loaded) return loaded.error();
+            if (!loaded)
+                return loaded.error();
             if (!*loaded) {
                 eof_ = true;
                 return false;
             }
             continue;
         }
-        if (auto r = enterRow(nextRow_++); !r) return r.error();
-        if (onRecord_) return true;
+        if (auto r = enterRow(nextRow_++); !r)
+            return r.error();
+        if (onRecord_)
+            return true;
     }
 }
 
-Result<Value> Cursor::value(std::size_t columnIndex) const {
-    if (!onRecord_) return noCurrentRecordError();
+Result<Value> Cursor::value(std::size_t columnIndex) const
+{
+    if (!onRecord_)
+        return noCurrentRecordError();
     const auto& columns = table_->definition.columns;
-    if (columnIndex >= columns.size()) return itemNotFoundError(std::to_string(columnIndex));
+    if (columnIndex >= columns.size())
+        return itemNotFoundError(std::to_string(columnIndex));
     DecodeContext context{db_->pages, db_->text, scratch_, layout_.page(), layout_.start()};
     return decodeValue(columns[columnIndex], decodings_[columnIndex], layout_, context);
 }

@@ -52,13 +52,13 @@ private:
 
     std::shared_ptr<const DatabaseState> db_;
     std::shared_ptr<const TableState> table_;
-    std::vector<std::uint8_t> run_;           // data pages read ahead, consecutive in the file
+    std::vector<std::uint8_t> run_;  // data pages read ahead, consecutive in the file
     std::uint32_t runFirst_ = 0;
     std::uint32_t runCount_ = 0;
-    std::span<const std::uint8_t> page_;      // the data page being walked, inside run_
-    std::vector<std::uint8_t> movedPage_;     // the page of a moved record
+    std::span<const std::uint8_t> page_;         // the data page being walked, inside run_
+    std::vector<std::uint8_t> movedPage_;        // the page of a moved record
     mutable std::vector<std::uint8_t> scratch_;  // long-value pages
-    std::vector<ColumnDecoding> decodings_;   // one per column, in column order
+    std::vector<ColumnDecoding> decodings_;      // one per column, in column order
     RowLayout layout_;
     std::size_t nextPageIndex_ = 0;
     std::uint32_t pageNumber_ = 0;

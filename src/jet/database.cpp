@@ -8,18 +8,24 @@
 
 namespace ormis::jet {
 
-Result<Database> Database::open(const std::filesystem::path& path, const OpenOptions& options) {
+Result<Database> Database::open(const std::filesystem::path& path, const OpenOptions& options)
+{
     auto file = ReadOnlyFile::open(path);
-    if (!file) return file.error();
+    if (!file)
+        return file.error();
     auto header = readHeader(*file, path);
-    if (!header) return header.error();
-    auto text = chooseTextDecoder(*header->format, options.jet3Charset, options.jet3CharsetForWesternHeader, header->codePage);
-    if (!text) return invalidArgumentError(options.jet3Charset.value_or(options.jet3CharsetForWesternHeader.value_or("")));
+    if (!header)
+        return header.error();
+    auto text =
+        chooseTextDecoder(*header->format, options.jet3Charset, options.jet3CharsetForWesternHeader, header->codePage);
+    if (!text)
+        return invalidArgumentError(options.jet3Charset.value_or(options.jet3CharsetForWesternHeader.value_or("")));
 
     auto state = std::make_shared<DatabaseState>(
         DatabaseState{PageSource(std::move(*file), *header, path), std::move(*text), {}});
     auto tables = readCatalog(state);
-    if (!tables) return tables.error();
+    if (!tables)
+        return tables.error();
     state->tables = std::move(*tables);
     return Database(std::move(state));
 }
@@ -30,19 +36,24 @@ int Database::headerCodePage() const { return state_->pages.header().codePage; }
 
 const std::filesystem::path& Database::path() const { return state_->pages.path(); }
 
-Result<std::vector<std::string>> Database::tableNames(bool includeSystem) const {
+Result<std::vector<std::string>> Database::tableNames(bool includeSystem) const
+{
     std::vector<std::string> names;
     for (const auto& entry : state_->tables)
-        if (includeSystem || !entry.system) names.push_back(entry.name);
+        if (includeSystem || !entry.system)
+            names.push_back(entry.name);
     return names;
 }
 
-Result<Table> Database::openTable(std::string_view name) const {
+Result<Table> Database::openTable(std::string_view name) const
+{
     const std::u32string wanted = foldedName(name);
     for (const auto& entry : state_->tables) {
-        if (foldedName(entry.name) != wanted) continue;
+        if (foldedName(entry.name) != wanted)
+            continue;
         auto table = loadTable(*state_, entry.name, entry.definitionPage);
-        if (!table) return table.error();
+        if (!table)
+            return table.error();
         return Table(state_, std::move(*table));
     }
     return tableNotFoundError(name);

@@ -24,23 +24,23 @@ enum class ErrorNumber : int {
 
 struct JetError {
     ErrorNumber number;
-    std::string text;      // Russian, shown to the user as it stands
-    std::string subject;   // what was looked for: a path, a table or a column name
-    std::uint32_t page = 0;    // where a damaged structure was found, for diagnostics
+    std::string text;        // Russian, shown to the user as it stands
+    std::string subject;     // what was looked for: a path, a table or a column name
+    std::uint32_t page = 0;  // where a damaged structure was found, for diagnostics
     std::uint32_t offset = 0;
 
     int code() const { return static_cast<int>(number); }
 };
 
 // A value or the error that stopped it. No exception leaves the engine.
-template <class T>
-class Result {
+template <class T> class Result {
 public:
     Result(T value) : v_(std::move(value)) {}
     Result(JetError error) : v_(std::move(error)) {}
     // Builds the value where it is kept: no temporary to move on a hot path.
     template <class... Args>
-    explicit Result(std::in_place_t, Args&&... args) : v_(std::in_place_index<0>, std::forward<Args>(args)...) {}
+    explicit Result(std::in_place_t, Args&&... args) : v_(std::in_place_index<0>, std::forward<Args>(args)...)
+    {}
 
     bool ok() const { return v_.index() == 0; }
     explicit operator bool() const { return ok(); }
@@ -57,8 +57,7 @@ private:
     std::variant<T, JetError> v_;
 };
 
-template <>
-class Result<void> {
+template <> class Result<void> {
 public:
     // Not "= default": "return {};" would then zero the whole error first, on every success.
     Result() noexcept {}

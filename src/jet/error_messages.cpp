@@ -5,55 +5,59 @@ namespace {
 
 std::string inQuotes(std::string_view s) { return "'" + std::string(s) + "'"; }
 
-JetError make(ErrorNumber number, std::string text, std::string subject) {
+JetError make(ErrorNumber number, std::string text, std::string subject)
+{
     return JetError{number, std::move(text), std::move(subject)};
 }
 
 }  // namespace
 
-JetError fileNotFoundError(const std::filesystem::path& path) {
-    return make(ErrorNumber::FileNotFound, "Не удается найти файл " + inQuotes(path.string()) + ".",
-                path.string());
+JetError fileNotFoundError(const std::filesystem::path& path)
+{
+    return make(ErrorNumber::FileNotFound, "Не удается найти файл " + inQuotes(path.string()) + ".", path.string());
 }
 
-JetError cannotOpenError(const std::filesystem::path& path) {
+JetError cannotOpenError(const std::filesystem::path& path)
+{
     return make(ErrorNumber::CannotOpen,
                 "Не удается открыть файл " + inQuotes(path.string()) +
                     ". Он уже открыт монопольно другим пользователем или нет прав на просмотр его данных.",
                 path.string());
 }
 
-JetError unrecognizedFormatError(const std::filesystem::path& path) {
-    return make(ErrorNumber::UnrecognizedFormat,
-                "Нераспознаваемый формат базы данных " + inQuotes(path.string()) + ".", path.string());
+JetError unrecognizedFormatError(const std::filesystem::path& path)
+{
+    return make(ErrorNumber::UnrecognizedFormat, "Нераспознаваемый формат базы данных " + inQuotes(path.string()) + ".",
+                path.string());
 }
 
-JetError damagedError(const std::filesystem::path& path, std::uint32_t page, std::uint32_t offset) {
+JetError damagedError(const std::filesystem::path& path, std::uint32_t page, std::uint32_t offset)
+{
     JetError e = make(ErrorNumber::Damaged,
-                      "Не удается открыть базу данных " + inQuotes(path.string()) +
-                          ". Возможно, файл поврежден.",
+                      "Не удается открыть базу данных " + inQuotes(path.string()) + ". Возможно, файл поврежден.",
                       path.string());
     e.page = page;
     e.offset = offset;
     return e;
 }
 
-JetError tableNotFoundError(std::string_view tableName) {
+JetError tableNotFoundError(std::string_view tableName)
+{
     return make(ErrorNumber::TableNotFound,
                 "Не удается найти входную таблицу или запрос " + inQuotes(tableName) +
                     ". Убедитесь, что объект существует и его имя введено без ошибок.",
                 std::string(tableName));
 }
 
-JetError itemNotFoundError(std::string_view columnName) {
+JetError itemNotFoundError(std::string_view columnName)
+{
     return make(ErrorNumber::ItemNotFound, "Элемент не найден в этой коллекции.", std::string(columnName));
 }
 
-JetError noCurrentRecordError() {
-    return make(ErrorNumber::NoCurrentRecord, "Нет текущей записи.", {});
-}
+JetError noCurrentRecordError() { return make(ErrorNumber::NoCurrentRecord, "Нет текущей записи.", {}); }
 
-JetError invalidArgumentError(std::string_view what) {
+JetError invalidArgumentError(std::string_view what)
+{
     return make(ErrorNumber::InvalidArgument, "Недопустимый аргумент.", std::string(what));
 }
 

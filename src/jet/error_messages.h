@@ -11,14 +11,14 @@
 
 namespace ormis::jet {
 
-JetError fileNotFoundError(const std::filesystem::path& path);          // 3024
-JetError cannotOpenError(const std::filesystem::path& path);            // 3051
-JetError unrecognizedFormatError(const std::filesystem::path& path);    // 3343
+JetError fileNotFoundError(const std::filesystem::path& path);        // 3024
+JetError cannotOpenError(const std::filesystem::path& path);          // 3051
+JetError unrecognizedFormatError(const std::filesystem::path& path);  // 3343
 // 3049; page and offset say where the inconsistency was found.
 JetError damagedError(const std::filesystem::path& path, std::uint32_t page, std::uint32_t offset);
-JetError tableNotFoundError(std::string_view tableName);                // 3078
-JetError itemNotFoundError(std::string_view columnName);                // 3265
-JetError noCurrentRecordError();                                        // 3021
-JetError invalidArgumentError(std::string_view what);                   // 3001
+JetError tableNotFoundError(std::string_view tableName);  // 3078
+JetError itemNotFoundError(std::string_view columnName);  // 3265
+JetError noCurrentRecordError();                          // 3021
+JetError invalidArgumentError(std::string_view what);     // 3001
 
 }  // namespace ormis::jet

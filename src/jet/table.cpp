@@ -9,11 +9,13 @@ const std::string& Table::name() const { return table_->name; }
 
 const std::vector<Column>& Table::columns() const { return table_->definition.columns; }
 
-std::optional<std::size_t> Table::findColumn(std::string_view name) const {
+std::optional<std::size_t> Table::findColumn(std::string_view name) const
+{
     const std::u32string wanted = foldedName(name);
     const auto& columns = table_->definition.columns;
     for (std::size_t i = 0; i < columns.size(); ++i)
-        if (foldedName(columns[i].name) == wanted) return i;
+        if (foldedName(columns[i].name) == wanted)
+            return i;
     return std::nullopt;
 }
 

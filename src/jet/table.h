@@ -30,10 +30,10 @@ public:
 
     // Made by Database::openTable (and by the catalog reader, for MSysObjects).
     Table(std::shared_ptr<const DatabaseState> db, std::shared_ptr<const TableState> table)
-        : db_(std::move(db)), table_(std::move(table)) {}
+        : db_(std::move(db)), table_(std::move(table))
+    {}
 
 private:
-
     std::shared_ptr<const DatabaseState> db_;
     std::shared_ptr<const TableState> table_;
 };

@@ -66,8 +66,8 @@ struct Numeric {
 using Bytes = std::vector<std::uint8_t>;
 
 // Text and Memo values are UTF-8; Binary and OLE values are raw bytes.
-using Value = std::variant<Null, bool, std::uint8_t, std::int16_t, std::int32_t, Currency, float,
-                           double, DateTime, std::string, Bytes, Guid, Numeric>;
+using Value = std::variant<Null, bool, std::uint8_t, std::int16_t, std::int32_t, Currency, float, double, DateTime,
+                           std::string, Bytes, Guid, Numeric>;
 
 inline bool isNull(const Value& v) { return std::holds_alternative<Null>(v); }
 

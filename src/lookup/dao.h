@@ -48,7 +48,8 @@ public:
 private:
     friend class Recordset;
     Field(const jet::Cursor& cursor, const jet::Column& column, std::size_t index)
-        : cursor_(&cursor), column_(&column), index_(index) {}
+        : cursor_(&cursor), column_(&column), index_(index)
+    {}
 
     const jet::Cursor* cursor_;
     const jet::Column* column_;

@@ -11,15 +11,17 @@ namespace ormis::lookup {
 namespace {
 
 // The sign place, then the digits with any zero before the point dropped.
-std::string withSignPlace(bool negative, std::string_view magnitude) {
-    if (magnitude.size() > 1 && magnitude[0] == '0' && magnitude[1] == '.') magnitude.remove_prefix(1);
+std::string withSignPlace(bool negative, std::string_view magnitude)
+{
+    if (magnitude.size() > 1 && magnitude[0] == '0' && magnitude[1] == '.')
+        magnitude.remove_prefix(1);
     std::string out(1, negative ? '-' : ' ');
     out += magnitude;
     return out;
 }
 
-template <class Int>
-std::string wholeNumber(Int v) {
+template <class Int> std::string wholeNumber(Int v)
+{
     char buf[24];
     const bool negative = v < 0;
     const auto magnitude = negative ? std::uint64_t(0) - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
@@ -30,35 +32,43 @@ std::string wholeNumber(Int v) {
 // to_chars' general form turns to the exponent form exactly when BASIC does:
 // for a decimal exponent below -4 or at least the precision. It is also
 // locale-free, which printf is not. BASIC writes the exponent's E in upper case.
-template <class Float>
-std::string floatingNumber(Float v, int significantDigits) {
-    if (v == 0) return " 0";  // also -0
+template <class Float> std::string floatingNumber(Float v, int significantDigits)
+{
+    if (v == 0)
+        return " 0";  // also -0
     const bool negative = v < 0;
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, negative ? -v : v, std::chars_format::general,
-                                   significantDigits);
+    auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, negative ? -v : v, std::chars_format::general, significantDigits);
     std::string magnitude(buf, static_cast<std::size_t>(end - buf));
     for (char& c : magnitude)
-        if (c == 'e') c = 'E';
+        if (c == 'e')
+            c = 'E';
     return withSignPlace(negative, magnitude);
 }
 
 // digits is a decimal magnitude without a point; the last `scale` of them are the fraction.
-std::string scaledNumber(bool negative, std::string digits, std::size_t scale) {
-    if (digits.size() <= scale) digits.insert(0, scale + 1 - digits.size(), '0');
+std::string scaledNumber(bool negative, std::string digits, std::size_t scale)
+{
+    if (digits.size() <= scale)
+        digits.insert(0, scale + 1 - digits.size(), '0');
     std::string whole = digits.substr(0, digits.size() - scale);
     std::string fraction = digits.substr(digits.size() - scale);
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
     const auto firstNonZero = whole.find_first_not_of('0');
     whole = firstNonZero == std::string::npos ? std::string() : whole.substr(firstNonZero);
-    if (whole.empty() && fraction.empty()) return " 0";
+    if (whole.empty() && fraction.empty())
+        return " 0";
     std::string out(1, negative ? '-' : ' ');
     out += whole;
-    if (!fraction.empty()) out += "." + fraction;
+    if (!fraction.empty())
+        out += "." + fraction;
     return out;
 }
 
-std::string currencyNumber(jet::Currency c) {
+std::string currencyNumber(jet::Currency c)
+{
     const bool negative = c.tenThousandths < 0;
     const auto magnitude = negative ? std::uint64_t(0) - static_cast<std::uint64_t>(c.tenThousandths)
                                     : static_cast<std::uint64_t>(c.tenThousandths);
@@ -67,7 +77,8 @@ std::string currencyNumber(jet::Currency c) {
 
 }  // namespace
 
-std::optional<std::string> N(const jet::Value& value) {
+std::optional<std::string> N(const jet::Value& value)
+{
     return std::visit(
         [](const auto& v) -> std::optional<std::string> {
             using T = std::decay_t<decltype(v)>;

@@ -2,7 +2,8 @@
 
 namespace ormis::lookup {
 
-jet::OpenOptions transMdbOpenOptions() {
+jet::OpenOptions transMdbOpenOptions()
+{
     jet::OpenOptions options;
     options.jet3CharsetForWesternHeader = "1251";
     return options;

@@ -13,7 +13,8 @@ namespace {
 Result<jet::Value> valueOf(const Recordset& rs, const char* column)
 {
     auto field = rs.Fields(column);
-    if (!field) return field.error();
+    if (!field)
+        return field.error();
     return field->Value();
 }
 
@@ -27,13 +28,15 @@ std::string textOf(const jet::Value& v)
 // empty text or a value no line can show leaves the line without one.
 bool shows(const jet::Value& v)
 {
-    if (const auto* text = std::get_if<std::string>(&v)) return !text->empty();
+    if (const auto* text = std::get_if<std::string>(&v))
+        return !text->empty();
     return N(v).has_value();
 }
 
 void addLine(std::string& to, const std::string& line)
 {
-    if (line.empty()) return;
+    if (line.empty())
+        return;
     to += (to.empty() ? "" : "\n") + line;
 }
 
@@ -42,12 +45,15 @@ void addLine(std::string& to, const std::string& line)
 Result<Tips> tipsOf(const Recordset& rs)
 {
     Tips tips;
-    if (rs.Eof() || !rs.HasField(kRemarkColumn) || !rs.HasField(kSourceColumn)) return tips;
+    if (rs.Eof() || !rs.HasField(kRemarkColumn) || !rs.HasField(kSourceColumn))
+        return tips;
 
     auto remark = valueOf(rs, kRemarkColumn);
-    if (!remark) return remark.error();
+    if (!remark)
+        return remark.error();
     auto source = valueOf(rs, kSourceColumn);
-    if (!source) return source.error();
+    if (!source)
+        return source.error();
 
     std::string about;
     addLine(about, textOf(*remark));
@@ -56,7 +62,8 @@ Result<Tips> tipsOf(const Recordset& rs)
     tips[0] = about;
     for (std::size_t i = 0; i < std::size(kParameterColumns); ++i) {
         auto v = valueOf(rs, kParameterColumns[i]);
-        if (!v) return v.error();
+        if (!v)
+            return v.error();
         std::string tip = shows(*v) ? std::string() : std::string(kNoSourceData);
         addLine(tip, about);
         tips[i + 1] = tip;

@@ -7,31 +7,40 @@
 
 namespace ormis::lookup {
 
-Result<bool> baza(Recordset& rs, std::string_view trname, ParameterLines& out) {
-    if (auto first = rs.MoveFirst(); !first) return first.error();
+Result<bool> baza(Recordset& rs, std::string_view trname, ParameterLines& out)
+{
+    if (auto first = rs.MoveFirst(); !first)
+        return first.error();
     if (!rs.Eof()) {
         // Taken once: a Field reads whichever record is current.
         auto name = rs.Fields(kNameColumn);
-        if (!name) return name.error();
+        if (!name)
+            return name.error();
         while (!rs.Eof()) {
             auto v = name->Value();
-            if (!v) return v.error();
+            if (!v)
+                return v.error();
             // Text is UTF-8 on both sides, so equal bytes are equal code points.
             if (const auto* s = std::get_if<std::string>(&*v); s && *s == trname) {
-                if (auto filled = polja(rs, out); !filled) return filled.error();
+                if (auto filled = polja(rs, out); !filled)
+                    return filled.error();
                 return true;
             }
-            if (auto next = rs.MoveNext(); !next) return next.error();
+            if (auto next = rs.MoveNext(); !next)
+                return next.error();
         }
     }
     out.setParameterLines(noDataLines());
     return false;
 }
 
-Result<void> polja(const Recordset& rs, ParameterLines& out) {
-    if (rs.Eof()) return {};
+Result<void> polja(const Recordset& rs, ParameterLines& out)
+{
+    if (rs.Eof())
+        return {};
     auto lines = linesOf(rs);
-    if (!lines) return lines.error();
+    if (!lines)
+        return lines.error();
     out.setParameterLines(*lines);
     return {};
 }

@@ -8,10 +8,7 @@ namespace {
 
 // Where an address ends inside running text: a blank, or punctuation that
 // citations put around and between addresses. Bytes only, whatever the locale.
-bool endsAddress(char c)
-{
-    return std::string_view(" \t\n\r();,|\"'").find(c) != std::string_view::npos;
-}
+bool endsAddress(char c) { return std::string_view(" \t\n\r();,|\"'").find(c) != std::string_view::npos; }
 
 // ASCII letters only: host names are ASCII, and other bytes must stay as they are.
 std::string lowered(std::string_view text)

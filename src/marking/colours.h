@@ -13,9 +13,9 @@ constexpr Colour rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return
 
 // The colour variables of the window; empty until setColors fills them at start-up.
 struct ColourSet {
-    Colour brown = 0, dbrown = 0, red = 0, biege = 0, blue = 0, grey = 0, yellow = 0, green = 0,
-           dgreen = 0, pink = 0, white = 0, lblue = 0, orange = 0, bordo = 0, electric = 0, salad = 0,
-           birusa = 0, silver = 0, tobac = 0, ltobac = 0;
+    Colour brown = 0, dbrown = 0, red = 0, biege = 0, blue = 0, grey = 0, yellow = 0, green = 0, dgreen = 0, pink = 0,
+           white = 0, lblue = 0, orange = 0, bordo = 0, electric = 0, salad = 0, birusa = 0, silver = 0, tobac = 0,
+           ltobac = 0;
 };
 
 using ColourVariable = Colour ColourSet::*;

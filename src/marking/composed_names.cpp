@@ -42,7 +42,8 @@ const std::vector<NameMarking>& composableNames()
 std::optional<NameMarking> markingOf(std::string_view name)
 {
     const auto& names = composableNames();
-    const auto found = std::find_if(names.begin(), names.end(), [name](const NameMarking& m) { return m.name == name; });
+    const auto found =
+        std::find_if(names.begin(), names.end(), [name](const NameMarking& m) { return m.name == name; });
     if (found == names.end())
         return std::nullopt;
     return *found;

@@ -11,12 +11,12 @@
 namespace ormis::marking {
 
 struct NameMarking {
-    std::int16_t scheme;       // 2 or 4 dots
-    std::int16_t typePalette;  // 0 or 2
-    std::int16_t type;         // swatch index of the type
+    std::int16_t scheme;         // 2 or 4 dots
+    std::int16_t typePalette;    // 0 or 2
+    std::int16_t type;           // swatch index of the type
     std::int16_t letterPalette;  // 1 or 3
-    std::int16_t letter;       // swatch index of the group letter
-    std::string name;          // tag(type) & tag(letter)
+    std::int16_t letter;         // swatch index of the group letter
+    std::string name;            // tag(type) & tag(letter)
 };
 
 // Two-dot names first, then four-dot ones; within a scheme by type swatch, then letter swatch.

@@ -12,10 +12,7 @@ constexpr std::string_view kSeparator = "  ";
 std::string join(std::string_view a, std::string_view b) { return std::string(a).append(b); }
 }  // namespace
 
-MarkingState::MarkingState(WindowOps& window, const ColourSet& colours)
-    : window_(window), colours_(colours)
-{
-}
+MarkingState::MarkingState(WindowOps& window, const ColourSet& colours) : window_(window), colours_(colours) {}
 
 void MarkingState::defaultMarking()
 {
@@ -42,10 +39,7 @@ std::string MarkingState::twoDotName() const { return join(tag(cvind), tag(letin
 
 std::string MarkingState::fourDotName() const { return join(tag(cvind1), tag(cvindl1)); }
 
-std::string MarkingState::dateAfterChoice() const
-{
-    return join(join(kSeparator, tag(mind)), tag(yind));
-}
+std::string MarkingState::dateAfterChoice() const { return join(join(kSeparator, tag(mind)), tag(yind)); }
 
 std::string MarkingState::heading(const std::string& name) const { return join(kHeadingPrefix, name); }
 
@@ -132,14 +126,10 @@ void MarkingState::switchToFourDots()
     trname = fourDotName();
     window_.setHeadingCaption(trname);
     // Right after a switch the date keeps the separator before the year too: three blanks.
-    window_.setTransistorCaption(trname + join(join(kSeparator, tag(mind)), kSeparator) +
-                                 std::string(tag(yind)));
+    window_.setTransistorCaption(trname + join(join(kSeparator, tag(mind)), kSeparator) + std::string(tag(yind)));
     window_.runLookup();
 }
 
-void MarkingState::text1_Change()
-{
-    window_.setHeadingCaption(heading(trname));
-}
+void MarkingState::text1_Change() { window_.setHeadingCaption(heading(trname)); }
 
 }  // namespace ormis::marking

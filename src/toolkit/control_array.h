@@ -9,8 +9,7 @@
 
 namespace ormis::toolkit {
 
-template <class ControlType>
-class ControlArray {
+template <class ControlType> class ControlArray {
 public:
     ControlArray(int designIndex, std::unique_ptr<ControlType> design) : designIndex_(designIndex)
     {
@@ -42,22 +41,19 @@ public:
 
     // One handler for the whole family, given the element's index: for the elements that
     // exist now and, through the design's element, for those loaded later.
-    template <class Handler>
-    void setClickHandler(const Handler& handler)
+    template <class Handler> void setClickHandler(const Handler& handler)
     {
         for (auto& [index, element] : elements_)
             element->setClickHandler(handler);
     }
 
-    template <class Handler>
-    void setKeyDownHandler(const Handler& handler)
+    template <class Handler> void setKeyDownHandler(const Handler& handler)
     {
         for (auto& [index, element] : elements_)
             element->setKeyDownHandler(handler);
     }
 
-    template <class Visitor>
-    void forEach(Visitor&& visit) const
+    template <class Visitor> void forEach(Visitor&& visit) const
     {
         for (const auto& [index, element] : elements_)
             visit(index, *element);

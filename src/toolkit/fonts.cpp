@@ -8,10 +8,11 @@ namespace ormis::toolkit {
 
 void installFontSubstitutes()
 {
-    QFont::insertSubstitutions(kTimesNewRoman, {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
-                                                QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(kMsSansSerif, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                                              QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(
+        kTimesNewRoman, {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(kMsSansSerif,
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
 }
 
 QFont designFont(const QString& family, double points, bool bold)

@@ -16,11 +16,11 @@ namespace ormis::toolkit {
 // A plain window, so it keeps its task-bar entry: on Linux desktops a minimized window
 // without one cannot be brought back.
 FormWidget::FormWidget(Form& form)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       form_(form)
-{
-}
+{}
 
 void FormWidget::setVisible(bool visible)
 {

@@ -24,7 +24,7 @@ int keyCodeOf(const QKeyEvent& event)
 int shiftStateOf(Qt::KeyboardModifiers m)
 {
     return (m.testFlag(Qt::ShiftModifier) ? kShiftMask : 0) | (m.testFlag(Qt::ControlModifier) ? kCtrlMask : 0) |
-           (m.testFlag(Qt::AltModifier) ? kAltMask : 0);
+        (m.testFlag(Qt::AltModifier) ? kAltMask : 0);
 }
 
 }  // namespace ormis::toolkit

@@ -11,8 +11,7 @@ namespace ormis::toolkit {
 
 Label::Label(Form& form, int index, LayerPlacement placement)
     : GraphicControl(form, index, placement), font_(form.font())
-{
-}
+{}
 
 void Label::setCaption(const QString& caption)
 {
@@ -88,8 +87,8 @@ QRectF Label::textRect(double dpr) const
     const QFontMetricsF metrics(font_);
     const double width = metrics.horizontalAdvance(caption_);
     const double left = alignment_ == Alignment::centre ? r.left() + (r.width() - width) / 2
-                        : alignment_ == Alignment::right ? r.right() - width
-                                                         : r.left();
+        : alignment_ == Alignment::right                ? r.right() - width
+                                                        : r.left();
     return QRectF(left, r.top(), width, metrics.height());
 }
 
@@ -103,8 +102,8 @@ void Label::paint(QPainter& painter, double dpr) const
     painter.setPen(toQColor(foreColor_));
     Qt::Alignment flags = Qt::AlignTop;
     flags |= alignment_ == Alignment::centre ? Qt::AlignHCenter
-             : alignment_ == Alignment::right ? Qt::AlignRight
-                                              : Qt::AlignLeft;
+        : alignment_ == Alignment::right     ? Qt::AlignRight
+                                             : Qt::AlignLeft;
     // One line, never wrapped or cut: the longest heading, "Параметры транзистора
     // КТ3102Л(И)", is a few pixels wider than the heading's box, and wrapping would push
     // the name onto a second line below the box.

@@ -6,8 +6,7 @@ namespace ormis::toolkit {
 
 PictureBox::PictureBox(Form& form, int index, LayerPlacement placement)
     : WindowedControl(form, index, new PictureBoxWidget(*this), placement)
-{
-}
+{}
 
 void PictureBox::setBackColor(Colour colour)
 {

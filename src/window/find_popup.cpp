@@ -51,10 +51,7 @@ public:
 }  // namespace
 
 FindPopup::FindPopup(QWidget* window, ChosenHandler chosen)
-    : QFrame(window, Qt::Popup),
-      chosen_(std::move(chosen)),
-      field_(new QLineEdit(this)),
-      list_(new QListWidget(this)),
+    : QFrame(window, Qt::Popup), chosen_(std::move(chosen)), field_(new QLineEdit(this)), list_(new QListWidget(this)),
       note_(new QLabel(this))
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -102,7 +99,7 @@ void FindPopup::popUpUnder(const QRect& anchor)
     const QFontMetrics fm(font());
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
     const int rowWidth = fm.horizontalAdvance(QString::fromUtf8(kWidestName)) +
-                         fm.horizontalAdvance(QString::fromUtf8(kHasRecordMark)) + 6 * fm.averageCharWidth();
+        fm.horizontalAdvance(QString::fromUtf8(kHasRecordMark)) + 6 * fm.averageCharWidth();
     const int rowHeight = list_->count() > 0 ? list_->sizeHintForRow(0) : fm.height();
     list_->setFixedHeight(kRowsShown * rowHeight + 2 * list_->frameWidth());
     const int width = std::max(anchor.width(), rowWidth + scrollBar + 2 * list_->frameWidth() + 8 + 2 * frameWidth());
@@ -147,12 +144,8 @@ void FindPopup::takeTyped()
         hide();
         chosen_(choice.name);
         break;
-    case marking::NameCompletion::Verdict::several:
-        showNote(QString::fromUtf8(kSeveralNamesMessage), true);
-        break;
-    case marking::NameCompletion::Verdict::none:
-        showNote(QString::fromUtf8(kNoSuchNameMessage), true);
-        break;
+    case marking::NameCompletion::Verdict::several: showNote(QString::fromUtf8(kSeveralNamesMessage), true); break;
+    case marking::NameCompletion::Verdict::none: showNote(QString::fromUtf8(kNoSuchNameMessage), true); break;
     }
 }
 

@@ -14,8 +14,8 @@ namespace {
 const toolkit::Colour kLightGrey = marking::rgb(192, 192, 192);
 const toolkit::Colour kBodyGrey = marking::rgb(128, 128, 128);
 
-void designTextBox(toolkit::TextBox& box, float left, float top, float width, float height, const char* text, int tabIndex,
-                   const QFont& font)
+void designTextBox(toolkit::TextBox& box, float left, float top, float width, float height, const char* text,
+                   int tabIndex, const QFont& font)
 {
     box.move(left, top, width, height);
     box.setText(QString::fromUtf8(text));
@@ -35,8 +35,8 @@ void designButton(toolkit::CommandButton& button, float left, float top, float w
     button.setFont(font);
 }
 
-void designLabel(toolkit::Label& label, float left, float top, float width, float height, const char* caption, int tabIndex,
-                 const QFont& font)
+void designLabel(toolkit::Label& label, float left, float top, float width, float height, const char* caption,
+                 int tabIndex, const QFont& font)
 {
     label.move(left, top, width, height);
     label.setFont(font);
@@ -107,9 +107,11 @@ Form1Controls::Form1Controls()
     body.setBorderColor(toolkit::systemColour(toolkit::SystemColour::windowText));
 
     std::vector<toolkit::WindowedControl*> tabChain{&Text7, &Text6, &Text5, &Text4, &Text3, &Text2,
-                                           &up,    &down,  &sw,    &cv(0), &pal(0)};
+                                                    &up,    &down,  &sw,    &cv(0), &pal(0)};
     std::sort(tabChain.begin(), tabChain.end(),
-              [](const toolkit::WindowedControl* a, const toolkit::WindowedControl* b) { return a->tabIndex() < b->tabIndex(); });
+              [](const toolkit::WindowedControl* a, const toolkit::WindowedControl* b) {
+                  return a->tabIndex() < b->tabIndex();
+              });
     for (std::size_t i = 1; i < tabChain.size(); ++i)
         QWidget::setTabOrder(tabChain[i - 1]->widget(), tabChain[i]->widget());
 }

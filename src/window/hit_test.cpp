@@ -11,8 +11,7 @@ bool insideDot(const ElementTable& el, int k, double xm, double ym)
     return dx * dx + dy * dy < 1;
 }
 
-void runDotRules(std::span<const DotRule> rules, const ElementTable& el, float xm, float ym,
-                 PaletteSwitch& palettes)
+void runDotRules(std::span<const DotRule> rules, const ElementTable& el, float xm, float ym, PaletteSwitch& palettes)
 {
     for (const DotRule& rule : rules) {
         if (!insideDot(el, rule.dot, xm, ym))

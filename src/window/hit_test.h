@@ -44,8 +44,7 @@ inline constexpr std::array<DotRule, 4> kFourDotRules{{
 bool insideDot(const ElementTable& el, int k, double xm, double ym);
 
 // Runs every rule in order and calls the palette operations of each hit.
-void runDotRules(std::span<const DotRule> rules, const ElementTable& el, float xm, float ym,
-                 PaletteSwitch& palettes);
+void runDotRules(std::span<const DotRule> rules, const ElementTable& el, float xm, float ym, PaletteSwitch& palettes);
 
 // The two-dot test (dots 6 and 7) and the four-dot test (dots 8 to 11).
 void point2(const ElementTable& el, float xm, float ym, PaletteSwitch& palettes);

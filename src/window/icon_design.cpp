@@ -11,10 +11,12 @@ std::string iconSvg()
     for (const IconPart& part : kIconParts) {
         const unsigned r = part.fill & 0xFF, g = (part.fill >> 8) & 0xFF, b = (part.fill >> 16) & 0xFF;
         if (part.kind == IconPart::Kind::rectangle)
-            std::snprintf(line, sizeof line, "  <rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" fill=\"#%02x%02x%02x\"/>\n",
-                          part.x, part.y, part.width, part.height, r, g, b);
+            std::snprintf(line, sizeof line,
+                          "  <rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" fill=\"#%02x%02x%02x\"/>\n", part.x,
+                          part.y, part.width, part.height, r, g, b);
         else
-            std::snprintf(line, sizeof line, "  <ellipse cx=\"%g\" cy=\"%g\" rx=\"%g\" ry=\"%g\" fill=\"#%02x%02x%02x\"/>\n",
+            std::snprintf(line, sizeof line,
+                          "  <ellipse cx=\"%g\" cy=\"%g\" rx=\"%g\" ry=\"%g\" fill=\"#%02x%02x%02x\"/>\n",
                           part.x + part.width / 2, part.y + part.height / 2, part.width / 2, part.height / 2, r, g, b);
         svg += line;
     }

@@ -21,7 +21,6 @@ struct WindowMetrics {
 // lead letter, and fills the element table. Values stored in the table are rounded half
 // to even; positions and sizes given to controls are single precision; the arithmetic
 // between is double, and reads what the controls hold, as the hit tests will.
-void drawPackage(Form1Controls& ui, const WindowMetrics& window, const marking::ColourSet& colours,
-                 ElementTable& el);
+void drawPackage(Form1Controls& ui, const WindowMetrics& window, const marking::ColourSet& colours, ElementTable& el);
 
 }  // namespace ormis::window

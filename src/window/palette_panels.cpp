@@ -15,11 +15,11 @@ QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 }  // namespace
 
-PalettePanels::PalettePanels(toolkit::ControlArray<toolkit::PictureBox>& cv, toolkit::ControlArray<toolkit::PictureBox>& pal, const toolkit::Shape& body,
+PalettePanels::PalettePanels(toolkit::ControlArray<toolkit::PictureBox>& cv,
+                             toolkit::ControlArray<toolkit::PictureBox>& pal, const toolkit::Shape& body,
                              const marking::ColourSet& colours)
     : cv_(cv), pal_(pal), body_(body), colours_(colours)
-{
-}
+{}
 
 void PalettePanels::inicv()
 {

@@ -24,8 +24,8 @@ namespace ormis::window {
 class PalettePanels final : public PaletteSwitch {
 public:
     // body is shape(1); the palettes are placed from its Left and Width as inipal finds them.
-    PalettePanels(toolkit::ControlArray<toolkit::PictureBox>& cv, toolkit::ControlArray<toolkit::PictureBox>& pal, const toolkit::Shape& body,
-                  const marking::ColourSet& colours);
+    PalettePanels(toolkit::ControlArray<toolkit::PictureBox>& cv, toolkit::ControlArray<toolkit::PictureBox>& pal,
+                  const toolkit::Shape& body, const marking::ColourSet& colours);
 
     // Creates and sizes swatches 1..63.
     void inicv();

@@ -96,7 +96,7 @@ TEST_F(Accessible, EveryPaintedLabelIsStaticTextWhereItIsDrawn)
 
     const auto& ui = w.form.controls();
     const std::vector<const ormis::toolkit::Label*> labels{&ui.text1,  &ui.transistor, &ui.oprnold,
-                                                          &ui.vyv(0), &ui.vyv(1),     &ui.vyv(2)};
+                                                           &ui.vyv(0), &ui.vyv(1),     &ui.vyv(2)};
     for (const ormis::toolkit::Label* label : labels) {
         SCOPED_TRACE(label->caption().toStdString());
         QAccessibleInterface* found = find(form, QAccessible::StaticText, label->caption());
@@ -132,8 +132,8 @@ TEST_F(Accessible, DotsAreButtonsNamedByWhatTheyDecideAtTheirDrawnPlace)
         int k;
         const char* name;
         bool shown;
-    } dots[] = {{7, "Тип: жёлтый — КТ502", true},    {6, "Группа: бордовый — А", true},
-                {8, "Тип: жёлтый — КТ351", false},   {9, "Группа: розовый — А", false},
+    } dots[] = {{7, "Тип: жёлтый — КТ502", true},      {6, "Группа: бордовый — А", true},
+                {8, "Тип: жёлтый — КТ351", false},     {9, "Группа: розовый — А", false},
                 {10, "Месяц: белый — октябрь", false}, {11, "Год: зелёный — 1985", false}};
     for (const auto& d : dots) {
         SCOPED_TRACE(d.k);

@@ -16,11 +16,11 @@ struct PressCase {
     TwipsPoint at;
     Qt::MouseButton button;
     Qt::KeyboardModifiers modifiers;
-    int openAfter;   // -1: none
+    int openAfter;  // -1: none
 };
 
-constexpr TwipsPoint kDot6{1250, 620}, kDot7{1250, 1495}, kDot8{900, 1145}, kDot9{1600, 1145},
-    kDot10{900, 1845}, kDot11{1600, 1845};
+constexpr TwipsPoint kDot6{1250, 620}, kDot7{1250, 1495}, kDot8{900, 1145}, kDot9{1600, 1145}, kDot10{900, 1845},
+    kDot11{1600, 1845};
 constexpr TwipsPoint kEmptySurface{6500, 600};
 constexpr TwipsPoint kBodyBetweenDots{620, 1450};
 

@@ -58,9 +58,9 @@ TEST(Keyboard, TheWindowOpensOnTheTypeDotAndTabGoesRoundTheVisibleStops)
     const auto& ui = w.form.controls();
     EXPECT_EQ(w.focused(), w.dotStop(7));
 
-    const std::vector<QWidget*> twoDots{w.dotStop(6),    ui.sw.widget(),   ui.Text2.widget(), ui.Text3.widget(),
-                                        ui.Text4.widget(), ui.Text5.widget(), ui.Text6.widget(), ui.Text7.widget(),
-                                        w.dotStop(7)};
+    const std::vector<QWidget*> twoDots{w.dotStop(6),      ui.sw.widget(),    ui.Text2.widget(),
+                                        ui.Text3.widget(), ui.Text4.widget(), ui.Text5.widget(),
+                                        ui.Text6.widget(), ui.Text7.widget(), w.dotStop(7)};
     for (QWidget* next : twoDots) {
         w.key(Qt::Key_Tab);
         EXPECT_EQ(w.focused(), next);
@@ -145,7 +145,8 @@ TEST(Keyboard, AKeyboardOnlyRunReachesWhatTheMouseReaches)
     EXPECT_EQ(keyboard.focused(), keyboard.dotStop(8));
     keys(keyboard, {Qt::Key_Space, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space});
     keys(keyboard, {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Escape});
-    keys(keyboard, {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return});
+    keys(keyboard,
+         {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return});
     keys(keyboard, {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Right, Qt::Key_Space});
     EXPECT_EQ(seen(keyboard), seen(mouse));
     EXPECT_EQ(keyboard.markingLine(), q("КТ363А  май 1986"));

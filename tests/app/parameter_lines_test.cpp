@@ -16,8 +16,8 @@ using Lines = std::array<QString, 6>;
 
 Lines lines(const char* uke, const char* ikmax, const char* ik, const char* fgr, const char* prass, const char* beta)
 {
-    return {q("Uke=") + q(uke) + q(" В"),        q("Ik_имп=") + q(ikmax) + q(" мА"),
-            q("Ik=") + q(ik) + q(" мА"),         q("Fгр=") + q(fgr) + q(" МГц"),
+    return {q("Uke=") + q(uke) + q(" В"),       q("Ik_имп=") + q(ikmax) + q(" мА"),
+            q("Ik=") + q(ik) + q(" мА"),        q("Fгр=") + q(fgr) + q(" МГц"),
             q("Pрасс=") + q(prass) + q(" мВт"), q("Стат.коэфф.перед.(мин(типовой)макс.)= ") + q(beta)};
 }
 

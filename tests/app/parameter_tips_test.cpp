@@ -25,9 +25,9 @@ public:
     {
         ormis::test::writeDb(
             dir_ / "trans.mdb",
-            {ormis::test::annotatedTransistor("КТ502А", {40.0f, 350.0f, 150.0f, Null{}, 350.0f, std::string("80(-)240")},
-                                              std::string(kRemark),
-                                              std::string("https://radiolibrary.ru/reference/transistor/kt502g.html"))},
+            {ormis::test::annotatedTransistor(
+                "КТ502А", {40.0f, 350.0f, 150.0f, Null{}, 350.0f, std::string("80(-)240")}, std::string(kRemark),
+                std::string("https://radiolibrary.ru/reference/transistor/kt502g.html"))},
             ormis::test::annotatedTransistorColumns());
     }
     const std::filesystem::path& dir() const { return dir_.path(); }

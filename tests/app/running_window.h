@@ -60,8 +60,8 @@ public:
     {
         QWidget* surface = form.controls().form.widget();
         const QPointF local(p.x / 15, p.y / 15);
-        QMouseEvent press(QEvent::MouseButtonPress, local, surface->mapToGlobal(local), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, local, surface->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(surface, &press);
         QMouseEvent release(QEvent::MouseButtonRelease, local, surface->mapToGlobal(local), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);

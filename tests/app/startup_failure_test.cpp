@@ -37,8 +37,7 @@ TEST(StartupFailure, EndsWithStatusOneAndTheEnginesReport)
          },
          3049},
         {"no table transistor",
-         [](const fs::path& f) { ormis::test::writeDb(f, kRecord, ormis::test::transistorColumns(), "parts"); },
-         3078},
+         [](const fs::path& f) { ormis::test::writeDb(f, kRecord, ormis::test::transistorColumns(), "parts"); }, 3078},
         {"no column Prass, read by the first lookup",
          [](const fs::path& f) {
              auto columns = ormis::test::transistorColumns();
@@ -53,7 +52,7 @@ TEST(StartupFailure, EndsWithStatusOneAndTheEnginesReport)
         c.make(dir / "trans.mdb");
         const fs::path err = dir / "stderr.txt";
         const std::string command = "cd '" + dir.path().string() + "' && QT_QPA_PLATFORM=offscreen timeout 60 '" +
-                                    ORMIS_EXECUTABLE + "' 2>'" + err.string() + "'";
+            ORMIS_EXECUTABLE + "' 2>'" + err.string() + "'";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 1) << "124 means it hung";

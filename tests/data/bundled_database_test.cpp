@@ -91,7 +91,7 @@ TEST_F(BundledDatabase, OurReaderShowsEverySourceRowUnchanged)
             continue;
         const std::string& type = source_.columns[c].type;
         const auto expected = type == "single" ? jet::ColumnType::Single
-                              : type == "memo" ? jet::ColumnType::Memo
+            : type == "memo"                   ? jet::ColumnType::Memo
                                                : jet::ColumnType::Text;
         EXPECT_EQ(column.type, expected) << column.name;
         if (type.rfind("text(", 0) == 0) {
@@ -101,7 +101,7 @@ TEST_F(BundledDatabase, OurReaderShowsEverySourceRowUnchanged)
 
     std::vector<std::vector<Cell>> rows;
     auto cursor = table->cursor();
-    for (auto on = cursor.moveFirst(); ; on = cursor.moveNext()) {
+    for (auto on = cursor.moveFirst();; on = cursor.moveNext()) {
         ASSERT_TRUE(on) << on.error().code() << " " << on.error().text;
         if (!*on)
             break;

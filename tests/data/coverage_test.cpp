@@ -23,7 +23,7 @@ Run coverage(const std::filesystem::path& source, const std::filesystem::path& r
 {
     const auto errFile = scratch / "stderr";
     const std::string command = shellQuote(COVERAGE_PATH) + " " + shellQuote(source.string()) + " " +
-                                shellQuote(report.string()) + " >/dev/null 2>" + shellQuote(errFile.string());
+        shellQuote(report.string()) + " >/dev/null 2>" + shellQuote(errFile.string());
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readWholeFile(errFile)};
 }

@@ -38,10 +38,7 @@ inline std::filesystem::path dataSourcePath()
     return std::filesystem::path(ORMIS_SOURCE_DIR) / "data/transistors.tsv";
 }
 
-inline std::filesystem::path bundledDatabasePath()
-{
-    return std::filesystem::path(ORMIS_BINARY_DIR) / "trans.mdb";
-}
+inline std::filesystem::path bundledDatabasePath() { return std::filesystem::path(ORMIS_BINARY_DIR) / "trans.mdb"; }
 
 inline std::string readWholeFile(const std::filesystem::path& path)
 {

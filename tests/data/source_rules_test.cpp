@@ -66,8 +66,7 @@ protected:
         return source_.rows[row][name_] ? *source_.rows[row][name_] : std::string("(no name)");
     }
     // The value of `column` in every row, traced with the row's line and name.
-    template <class Check>
-    void forEachCell(const std::string& column, Check check) const
+    template <class Check> void forEachCell(const std::string& column, Check check) const
     {
         const auto c = source_.column(column);
         ASSERT_TRUE(c) << "no " << column << " column";
@@ -132,10 +131,10 @@ TEST(BetaForm, TellsTheWrittenFormFromNearMisses)
         {"20(50)100", true},
         {"0.5(1.5)-", true},
         {"80-240", false},
-        {"80(–)240", false},     // en dash
+        {"80(–)240", false},  // en dash
         {"80 (-) 240", false},
         {"80()240", false},
-        {"-(-)-", false},        // nothing known: the cell stays empty
+        {"-(-)-", false},  // nothing known: the cell stays empty
         {"240(-)80", false},
         {"80,5(-)240", false},
     }};

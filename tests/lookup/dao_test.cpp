@@ -19,8 +19,8 @@ using ormis::jet::Value;
 using ormis::lookup::DBEngine;
 using ormis::test::RecordedLines;
 using ormis::test::ScratchDir;
-using ormis::test::WorkingDir;
 using ormis::test::transistor;
+using ormis::test::WorkingDir;
 
 namespace {
 
@@ -30,10 +30,7 @@ std::string contentOf(const fs::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void writeFile(const fs::path& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary) << bytes;
-}
+void writeFile(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 ormis::test::Rows twoRecords()
 {
@@ -45,9 +42,11 @@ ormis::test::Rows twoRecords()
 ormis::jet::Result<ormis::lookup::Recordset> openAsStartUp()
 {
     auto ws = DBEngine().Workspaces(0);
-    if (!ws) return ws.error();
+    if (!ws)
+        return ws.error();
     auto db = ws->OpenDatabase("trans.mdb");
-    if (!db) return db.error();
+    if (!db)
+        return db.error();
     return db->OpenRecordset("transistor", ormis::lookup::dbOpenTable);
 }
 
@@ -147,7 +146,8 @@ TEST(Dao, OpeningFailuresReportNumberAndFullPath)
 
 TEST(Dao, UnreadableFileCannotBeOpened)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permissions";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads files whatever their permissions";
     ScratchDir dir;
     const fs::path file = ormis::test::writeDb(dir / "trans.mdb", twoRecords());
     fs::permissions(file, fs::perms::none);
@@ -189,7 +189,8 @@ TEST(Dao, LeavesTheFileAndItsFolderUntouched)
         EXPECT_FALSE(*ormis::lookup::baza(*rs, "КТ315А", out));
         EXPECT_TRUE(ormis::lookup::polja(*rs, out).ok());
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir.path())) names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            names.insert(entry.path().filename().string());
         EXPECT_EQ(names, std::set<std::string>{"trans.mdb"}) << "while the database is open";
     }
     fs::permissions(dir.path(), fs::perms::owner_all);
@@ -220,14 +221,18 @@ TEST(Dao, ReadsJet3TextAsWindows1251)
     const std::string savedValue = saved ? saved : "";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.charsetVariable) ::setenv("MDB_JET3_CHARSET", c.charsetVariable, 1);
-        else ::unsetenv("MDB_JET3_CHARSET");
+        if (c.charsetVariable)
+            ::setenv("MDB_JET3_CHARSET", c.charsetVariable, 1);
+        else
+            ::unsetenv("MDB_JET3_CHARSET");
         ScratchDir dir;
-        auto rs = ormis::test::openTable(ormis::test::writeDb(
-            dir / "trans.mdb", {transistor(std::string(c.stored), 25, 1, 1, 1, 1, Null{})},
-            ormis::test::transistorColumns(), "transistor", c.headerCodePage));
+        auto rs = ormis::test::openTable(
+            ormis::test::writeDb(dir / "trans.mdb", {transistor(std::string(c.stored), 25, 1, 1, 1, 1, Null{})},
+                                 ormis::test::transistorColumns(), "transistor", c.headerCodePage));
         EXPECT_EQ(*rs.Fields("transname")->Value(), Value{std::string(c.read)});
     }
-    if (saved) ::setenv("MDB_JET3_CHARSET", savedValue.c_str(), 1);
-    else ::unsetenv("MDB_JET3_CHARSET");
+    if (saved)
+        ::setenv("MDB_JET3_CHARSET", savedValue.c_str(), 1);
+    else
+        ::unsetenv("MDB_JET3_CHARSET");
 }

@@ -71,10 +71,7 @@ void expectAllCases()
 
 }  // namespace
 
-TEST(NumberText, WritesNumbersTheBasicWay)
-{
-    expectAllCases();
-}
+TEST(NumberText, WritesNumbersTheBasicWay) { expectAllCases(); }
 
 TEST(NumberText, KeepsThePeriodUnderACommaLocale)
 {

@@ -64,10 +64,11 @@ ormis::test::Rows annotatedRows()
         annotatedTransistor("КТ3107А", {Null{}, Null{}, Null{}, Null{}, Null{}, Null{}}, std::string(kNothingFound),
                             std::string("an unnamed public file (a parts list)")),
         annotatedTransistor("bare", {1.0f, Null{}, 2.0f, 3.0f, 4.0f, std::string("")}, Null{}, Null{}),
-        annotatedTransistor("long", {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, std::string("1(-)2")},
-                            std::string("Первая строка.\nА эта   длиннее шестидесяти знаков, потому делится по пробелу; "
-                                        "слово-без-единого-пробела-длиннее-шестидесяти-знаков-остаётся-целым."),
-                            std::string("https://a.ru https://b.ru https://c.ru https://github.com/owner/repository")),
+        annotatedTransistor(
+            "long", {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, std::string("1(-)2")},
+            std::string("Первая строка.\nА эта   длиннее шестидесяти знаков, потому делится по пробелу; "
+                        "слово-без-единого-пробела-длиннее-шестидесяти-знаков-остаётся-целым."),
+            std::string("https://a.ru https://b.ru https://c.ru https://github.com/owner/repository")),
     };
 }
 
@@ -106,10 +107,9 @@ TEST_F(RecordTips, EveryLineCarriesTheRemarkAndSourceAndAnEmptyOneSaysWhy)
 // screen reader is given them whole.
 TEST_F(RecordTips, TextsAreNotBrokenForTheScreen)
 {
-    const std::string whole =
-        "Первая строка.\nА эта   длиннее шестидесяти знаков, потому делится по пробелу; "
-        "слово-без-единого-пробела-длиннее-шестидесяти-знаков-остаётся-целым.\n"
-        "Источники: a.ru, b.ru, c.ru и др.";
+    const std::string whole = "Первая строка.\nА эта   длиннее шестидесяти знаков, потому делится по пробелу; "
+                              "слово-без-единого-пробела-длиннее-шестидесяти-знаков-остаётся-целым.\n"
+                              "Источники: a.ru, b.ru, c.ru и др.";
     EXPECT_EQ(tipsFor("long")[0], whole);
     EXPECT_EQ(tipsFor("long")[6], whole);
 }
@@ -133,7 +133,8 @@ TEST(TipsOfAnOlderTable, AreEmptyWithoutAnError)
         auto columns = ormis::test::annotatedTransistorColumns();
         auto row = annotatedRows()[0];
         for (std::size_t c = columns.size(); c-- > 7;) {
-            if (columns[c].name == kept) continue;
+            if (columns[c].name == kept)
+                continue;
             columns.erase(columns.begin() + static_cast<std::ptrdiff_t>(c));
             row.erase(row.begin() + static_cast<std::ptrdiff_t>(c));
         }

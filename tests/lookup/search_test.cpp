@@ -19,8 +19,8 @@ using ormis::test::transistor;
 
 namespace {
 
-const Lines kKt502a = {"Uke= 25 В",     "Ik_имп= 150 мА", "Ik= 100 мА", "Fгр= 5 МГц",
-                       "Pрасс= 350 мВт", "Стат.коэфф.перед.(мин(типовой)макс.)= 40(-)240"};
+const Lines kKt502a = {"Uke= 25 В",  "Ik_имп= 150 мА", "Ik= 100 мА",
+                       "Fгр= 5 МГц", "Pрасс= 350 мВт", "Стат.коэфф.перед.(мин(типовой)макс.)= 40(-)240"};
 
 // A Null name first and one in the middle, the same name twice, and names that
 // only look like composed ones.
@@ -131,8 +131,9 @@ TEST_F(Search, LabelsMixLatinAndCyrillicWhereTheyStand)
     EXPECT_EQ(l[2], "Ik= 100 \u043c\u0410");
     EXPECT_EQ(l[3], "F\u0433\u0440= 5 \u041c\u0413\u0446");
     EXPECT_EQ(l[4], "P\u0440\u0430\u0441\u0441= 350 \u043c\u0412\u0442");
-    EXPECT_EQ(l[5], "\u0421\u0442\u0430\u0442.\u043a\u043e\u044d\u0444\u0444.\u043f\u0435\u0440\u0435\u0434.(\u043c\u0438"
-                    "\u043d(\u0442\u0438\u043f\u043e\u0432\u043e\u0439)\u043c\u0430\u043a\u0441.)= 40(-)240");
+    EXPECT_EQ(l[5],
+              "\u0421\u0442\u0430\u0442.\u043a\u043e\u044d\u0444\u0444.\u043f\u0435\u0440\u0435\u0434.(\u043c\u0438"
+              "\u043d(\u0442\u0438\u043f\u043e\u0432\u043e\u0439)\u043c\u0430\u043a\u0441.)= 40(-)240");
 }
 
 // Values a line cannot take as a number: Null, text in a number column, a
@@ -148,8 +149,8 @@ TEST(ParameterLines, OddValuesShowAsStored)
         {std::string("odd"), 2.5, std::string("до 150"), std::int16_t{-3}, ormis::jet::Currency{5000},
          ormis::jet::DateTime{36526}, std::int32_t{40}},
         {std::string("empty"), Null{}, Null{}, Null{}, Null{}, Null{}, Null{}},
-        {std::string("blank texts"), 0.0, std::string(""), std::int16_t{0}, ormis::jet::Currency{0},
-         Null{}, std::int32_t{-1}},
+        {std::string("blank texts"), 0.0, std::string(""), std::int16_t{0}, ormis::jet::Currency{0}, Null{},
+         std::int32_t{-1}},
     };
     auto rs = ormis::test::openTable(ormis::test::writeDb(dir / "trans.mdb", rows, columns));
     struct Case {
@@ -157,11 +158,12 @@ TEST(ParameterLines, OddValuesShowAsStored)
         Lines lines;
     };
     const Case cases[] = {
-        {"odd", {"Uke= 2.5 В", "Ik_имп=до 150 мА", "Ik=-3 мА", "Fгр= .5 МГц", "Pрасс= —",
-                 "Стат.коэфф.перед.(мин(типовой)макс.)= 40"}},
+        {"odd",
+         {"Uke= 2.5 В", "Ik_имп=до 150 мА", "Ik=-3 мА", "Fгр= .5 МГц", "Pрасс= —",
+          "Стат.коэфф.перед.(мин(типовой)макс.)= 40"}},
         {"empty", {"Uke= —", "Ik_имп= —", "Ik= —", "Fгр= —", "Pрасс= —", "Стат.коэфф.перед.(мин(типовой)макс.)= —"}},
-        {"blank texts", {"Uke= 0 В", "Ik_имп= мА", "Ik= 0 мА", "Fгр= 0 МГц", "Pрасс= —",
-                         "Стат.коэфф.перед.(мин(типовой)макс.)= -1"}},
+        {"blank texts",
+         {"Uke= 0 В", "Ik_имп= мА", "Ik= 0 мА", "Fгр= 0 МГц", "Pрасс= —", "Стат.коэфф.перед.(мин(типовой)макс.)= -1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,11 +189,13 @@ TEST(ParameterLines, MissingColumnIsItemNotFound)
         auto columns = ormis::test::transistorColumns();
         std::vector<ormis::jet::Value> row = transistor(std::string("КТ502А"), 25, 150, 100, 5, 350, std::string("b"));
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            if (columns[i].name != c.missing) continue;
+            if (columns[i].name != c.missing)
+                continue;
             columns[i].name = "other";
         }
         ormis::test::Rows rows;
-        if (c.withRecord) rows.push_back(row);
+        if (c.withRecord)
+            rows.push_back(row);
         auto rs = ormis::test::openTable(ormis::test::writeDb(dir / "trans.mdb", rows, columns));
         RecordedLines out;
         auto found = baza(rs, "КТ502А", out);

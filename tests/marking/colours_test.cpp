@@ -9,7 +9,11 @@ TEST(Colours, EmptyUntilSetColorsThenExactValues)
     ColourSet c;
     EXPECT_EQ(c.brown, 0u);
     setColors(c);
-    struct Case { const char* name; Colour value; Colour expected; };
+    struct Case {
+        const char* name;
+        Colour value;
+        Colour expected;
+    };
     const Case cases[] = {
         {"brown: 178.5 rounds down, 127.5 up", c.brown, 0x0080B2},
         {"dbrown", c.dbrown, 0x007399},

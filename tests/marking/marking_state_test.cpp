@@ -19,14 +19,26 @@ public:
     explicit RecordingWindow(const ColourSet& c) : state(*this, c) {}
 
     bool isPaletteOpen(int p) const override { return open[p]; }
-    void closePalette(int p) override { log.push_back("close " + std::to_string(p)); open[p] = false; }
-    void setDotFill(int k, Colour c) override { log.push_back("fill " + std::to_string(k)); fill[k] = c; }
+    void closePalette(int p) override
+    {
+        log.push_back("close " + std::to_string(p));
+        open[p] = false;
+    }
+    void setDotFill(int k, Colour c) override
+    {
+        log.push_back("fill " + std::to_string(k));
+        fill[k] = c;
+    }
     void setDotVisible(int k, bool v) override
     {
         log.push_back((v ? "show " : "hide ") + std::to_string(k));
         visible[k] = v;
     }
-    void setTransistorCaption(const std::string& t) override { log.push_back("transistor=" + t); transistor = t; }
+    void setTransistorCaption(const std::string& t) override
+    {
+        log.push_back("transistor=" + t);
+        transistor = t;
+    }
     void setHeadingCaption(const std::string& t) override
     {
         log.push_back("heading=" + t);
@@ -37,7 +49,11 @@ public:
         state.text1_Change();
         --depth;
     }
-    void setSchemeCaption(const std::string& t) override { log.push_back("sw=" + t); scheme = t; }
+    void setSchemeCaption(const std::string& t) override
+    {
+        log.push_back("sw=" + t);
+        scheme = t;
+    }
     void hideUp() override { log.push_back("hide up"); }
     void hideDown() override { log.push_back("hide down"); }
     void runLookup() override
@@ -143,10 +159,9 @@ TEST(MarkingState, FourDotChainFromStart)
         EXPECT_FALSE(w.visible[k]);
     for (int k = 8; k <= 11; ++k)
         EXPECT_TRUE(w.visible[k]);
-    const std::vector<std::string> expectedStart = {"hide down", "hide up", "close 0", "close 1", "close 2",
-                                                    "close 3", "close 4", "close 5", "hide 6", "hide 7",
-                                                    "show 8", "show 9", "show 10", "show 11", "sw=4-точки",
-                                                    "heading=КТ351А"};
+    const std::vector<std::string> expectedStart = {
+        "hide down", "hide up", "close 0", "close 1", "close 2", "close 3", "close 4",    "close 5",
+        "hide 6",    "hide 7",  "show 8",  "show 9",  "show 10", "show 11", "sw=4-точки", "heading=КТ351А"};
     EXPECT_EQ(std::vector<std::string>(w.log.begin(), w.log.begin() + expectedStart.size()), expectedStart);
     EXPECT_LT(w.indexOf("transistor=КТ351А  октябрь   1985"), w.indexOf("lookup КТ351А"));
 
@@ -160,8 +175,9 @@ TEST(MarkingState, FourDotChainFromStart)
     EXPECT_EQ(w.heading, kPrefix + "КТ351А");
     EXPECT_EQ(w.lookups(), 0);
     EXPECT_FALSE(w.open[4]);
-    EXPECT_EQ(w.log, (std::vector<std::string>{"fill 10", "transistor=КТ351А  май 1985", "close 4",
-                                              "heading=" + kPrefix + "КТ351А"}));
+    EXPECT_EQ(w.log,
+              (std::vector<std::string>{"fill 10", "transistor=КТ351А  май 1985", "close 4",
+                                        "heading=" + kPrefix + "КТ351А"}));
 
     // A type choice renames and looks up; the palette closes before the heading is set.
     w.log.clear();
@@ -204,9 +220,9 @@ TEST(MarkingState, TwoDotTypeThenLetter)
     EXPECT_EQ(w.fill[7], c.dgreen);
     EXPECT_EQ(w.state.trname, "КТ3102А");
     // The new heading raises the rule once, nested, and its same-text assignment settles it.
-    EXPECT_EQ(w.log, (std::vector<std::string>{"fill 7", "transistor=КТ3102А", "close 0",
-                                              "heading=" + kPrefix + "КТ3102А",
-                                              "heading=" + kPrefix + "КТ3102А", "lookup КТ3102А"}));
+    EXPECT_EQ(w.log,
+              (std::vector<std::string>{"fill 7", "transistor=КТ3102А", "close 0", "heading=" + kPrefix + "КТ3102А",
+                                        "heading=" + kPrefix + "КТ3102А", "lookup КТ3102А"}));
     w.log.clear();
     w.openPalette(1);
     w.state.cv_Click(20);

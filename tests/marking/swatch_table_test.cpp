@@ -38,7 +38,9 @@ TEST(SwatchTable, TagsAreExactCyrillicTexts)
 {
     EXPECT_EQ(std::string(tag(6)) + std::string(tag(11)),
               "\u041A\u0422\u0035\u0030\u0032\u0410");  // КТ502А, all Cyrillic letters
-    EXPECT_EQ(tag(10), "\u041A\u041F" "364");
+    EXPECT_EQ(tag(10),
+              "\u041A\u041F"
+              "364");
     EXPECT_EQ(tag(20), "\u041B(\u0418)");
     EXPECT_EQ(tag(21), "\u041C(\u041A)");
     EXPECT_EQ(tag(54), " 1977");

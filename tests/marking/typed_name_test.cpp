@@ -42,9 +42,9 @@ TEST(TypedName, ReadAsTheMarkingWritesNames)
         {"kt3102l(i)", "КТ3102Л(И)"},
         {"KT3102M(K)", "КТ3102М(К)"},
         {"kt3107l", "КТ3107Л"},
-        {"кт3107б", "КТ3107Б"},    // Cyrillic as typed, upper case
+        {"кт3107б", "КТ3107Б"},  // Cyrillic as typed, upper case
         {"КТ3102Л(и)", "КТ3102Л(И)"},
-        {"Кt3107b", "КТ3107Б"},    // Cyrillic К, Latin t
+        {"Кt3107b", "КТ3107Б"},  // Cyrillic К, Latin t
         {" КТ 3107 Б ", "КТ3107Б"},
         {"kt", "КТ"},
         {"k", "К"},
@@ -75,8 +75,9 @@ TEST(TypedName, OffersNamesBeginningWithTheText)
     EXPECT_EQ(threes[11], "КТ326А");
     EXPECT_EQ(threes.back(), "КТ3107Л");
     const auto kt3102 = namesOf(completion.offers("КТ3102"));
-    EXPECT_EQ(kt3102, (std::vector<std::string>{"КТ3102А", "КТ3102Б", "КТ3102В", "КТ3102Г", "КТ3102Д", "КТ3102Е",
-                                                "КТ3102Ж", "КТ3102И", "КТ3102К", "КТ3102Л(И)", "КТ3102М(К)"}));
+    EXPECT_EQ(kt3102,
+              (std::vector<std::string>{"КТ3102А", "КТ3102Б", "КТ3102В", "КТ3102Г", "КТ3102Д", "КТ3102Е", "КТ3102Ж",
+                                        "КТ3102И", "КТ3102К", "КТ3102Л(И)", "КТ3102М(К)"}));
 }
 
 TEST(TypedName, NamesWithARecordComeFirstAndMarked)

@@ -20,8 +20,8 @@ namespace ormis::test {
 inline std::vector<jet::ColumnSpec> transistorColumns()
 {
     using jet::ColumnType;
-    return {{"transname", ColumnType::Text, 20}, {"Uke", ColumnType::Single},  {"Ikmax", ColumnType::Single},
-            {"Ik", ColumnType::Single},          {"Fgr", ColumnType::Single},  {"Prass", ColumnType::Single},
+    return {{"transname", ColumnType::Text, 20}, {"Uke", ColumnType::Single}, {"Ikmax", ColumnType::Single},
+            {"Ik", ColumnType::Single},          {"Fgr", ColumnType::Single}, {"Prass", ColumnType::Single},
             {"beta", ColumnType::Text, 50}};
 }
 
@@ -67,14 +67,16 @@ inline std::filesystem::path writeDb(const std::filesystem::path& file, const Ro
 inline lookup::Database openDatabase(const std::filesystem::path& file)
 {
     auto db = lookup::DBEngine().Workspaces(0)->OpenDatabase(file);
-    if (!db) throw std::runtime_error("cannot open " + file.string() + ": " + db.error().text);
+    if (!db)
+        throw std::runtime_error("cannot open " + file.string() + ": " + db.error().text);
     return std::move(*db);
 }
 
 inline lookup::Recordset openTable(const std::filesystem::path& file)
 {
     auto rs = openDatabase(file).OpenRecordset("transistor", lookup::dbOpenTable);
-    if (!rs) throw std::runtime_error("cannot open the table: " + rs.error().text);
+    if (!rs)
+        throw std::runtime_error("cannot open the table: " + rs.error().text);
     return std::move(*rs);
 }
 

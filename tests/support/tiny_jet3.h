@@ -25,7 +25,7 @@ namespace ormis::test {
 struct TinyRow {
     std::optional<std::string> trname;  // bytes in code page 1251
     std::optional<float> uke;
-    std::optional<std::string> note;     // stored inline in the row
+    std::optional<std::string> note;  // stored inline in the row
 };
 
 class TinyJet3 {
@@ -36,32 +36,35 @@ public:
 
     std::vector<std::uint8_t> image;
 
-    explicit TinyJet3(const std::vector<TinyRow>& rows = defaultRows()) : image(7 * kPage, 0) {
+    explicit TinyJet3(const std::vector<TinyRow>& rows = defaultRows()) : image(7 * kPage, 0)
+    {
         header();
-        tdef(kCatalogTdef, 'S', {{0x04, "Id", 0, 0, 4}, {0x0A, "Name", 0, 0, 255}, {0x03, "Type", 0, 4, 2},
-                                 {0x04, "Flags", 0, 6, 4}},
-             1, (kMapPage << 8) | 0, (kMapPage << 8) | 1);
+        tdef(kCatalogTdef, 'S',
+             {{0x04, "Id", 0, 0, 4}, {0x0A, "Name", 0, 0, 255}, {0x03, "Type", 0, 4, 2}, {0x04, "Flags", 0, 6, 4}}, 1,
+             (kMapPage << 8) | 0, (kMapPage << 8) | 1);
         tdef(kTableTdef, 'N', {{0x0A, "trname", 0, 0, 20}, {0x06, "Uke", 0, 0, 4}, {0x0C, "note", 1, 0, 0}}, 2,
              (kMapPage << 8) | 2, (kMapPage << 8) | 3);
         dataPage(kMapPage, 0, {map(kCatalogData), map(0), map(kTableData), map(0)});
         std::string name = "transistor";
         std::vector<std::uint8_t> catalogRow = {4};
-        append32(catalogRow, 5);                   // Id
-        append16(catalogRow, 1);                   // Type
-        append32(catalogRow, 0);                   // Flags
+        append32(catalogRow, 5);  // Id
+        append16(catalogRow, 1);  // Type
+        append32(catalogRow, 0);  // Flags
         std::size_t eod = catalogRow.size() + name.size();
         catalogRow.insert(catalogRow.end(), name.begin(), name.end());
         catalogRow.push_back(static_cast<std::uint8_t>(eod));
-        catalogRow.push_back(1 + 10);              // Name starts after the 10 fixed bytes
-        catalogRow.push_back(1);                   // one variable column
-        catalogRow.push_back(0x0F);                // all four present
+        catalogRow.push_back(1 + 10);  // Name starts after the 10 fixed bytes
+        catalogRow.push_back(1);       // one variable column
+        catalogRow.push_back(0x0F);    // all four present
         dataPage(kCatalogData, kCatalogTdef, {catalogRow});
         std::vector<std::vector<std::uint8_t>> packed;
-        for (const auto& r : rows) packed.push_back(tableRow(r));
+        for (const auto& r : rows)
+            packed.push_back(tableRow(r));
         dataPage(kTableData, kTableTdef, packed);
     }
 
-    static std::vector<TinyRow> defaultRows() {
+    static std::vector<TinyRow> defaultRows()
+    {
         return {{std::string("\xCA\xD2\x35\x30\x32\xC0"), 25.0f, std::string("")},  // КТ502А, note ""
                 {std::string("KT315"), std::nullopt, std::nullopt},
                 {std::string(""), 1.5f, std::string("memo")}};
@@ -70,21 +73,25 @@ public:
     // Offset of row `row`'s entry in a data page's row offset table.
     static std::size_t rowEntry(std::size_t page, std::size_t row) { return page * kPage + 10 + 2 * row; }
     // Offset of column `index`'s descriptor in a TDEF page.
-    static std::size_t columnEntry(std::size_t page, std::size_t index) {
+    static std::size_t columnEntry(std::size_t page, std::size_t index)
+    {
         return page * kPage + kTdefColumnsStart + 18 * index;
     }
 
     // Appends a data page (owner: a TDEF page, or 0x4C41564C for "LVAL") and returns its number.
-    std::size_t addDataPage(std::uint32_t owner, const std::vector<std::vector<std::uint8_t>>& rows) {
+    std::size_t addDataPage(std::uint32_t owner, const std::vector<std::vector<std::uint8_t>>& rows)
+    {
         const std::size_t page = image.size() / kPage;
         image.resize(image.size() + kPage, 0);
         dataPage(page, owner, rows);
         return page;
     }
 
-    void set(std::size_t offset, std::initializer_list<std::uint8_t> bytes) {
+    void set(std::size_t offset, std::initializer_list<std::uint8_t> bytes)
+    {
         std::size_t i = offset;
-        for (auto b : bytes) image[i++] = b;
+        for (auto b : bytes)
+            image[i++] = b;
     }
 
 private:
@@ -96,24 +103,29 @@ private:
         std::uint16_t length;
     };
 
-    static void append16(std::vector<std::uint8_t>& v, std::uint32_t x) {
+    static void append16(std::vector<std::uint8_t>& v, std::uint32_t x)
+    {
         v.push_back(static_cast<std::uint8_t>(x));
         v.push_back(static_cast<std::uint8_t>(x >> 8));
     }
-    static void append32(std::vector<std::uint8_t>& v, std::uint32_t x) {
+    static void append32(std::vector<std::uint8_t>& v, std::uint32_t x)
+    {
         append16(v, x & 0xFFFF);
         append16(v, x >> 16);
     }
-    void put16(std::size_t at, std::uint32_t x) {
+    void put16(std::size_t at, std::uint32_t x)
+    {
         image[at] = static_cast<std::uint8_t>(x);
         image[at + 1] = static_cast<std::uint8_t>(x >> 8);
     }
-    void put32(std::size_t at, std::uint32_t x) {
+    void put32(std::size_t at, std::uint32_t x)
+    {
         put16(at, x & 0xFFFF);
         put16(at + 2, x >> 16);
     }
 
-    void header() {
+    void header()
+    {
         set(0, {0x00, 0x01, 0x00, 0x00});
         std::memcpy(&image[4], "Standard Jet DB", 16);
         image[0x14] = 0;
@@ -121,16 +133,19 @@ private:
         jet::applyRc4(jet::kHeaderMaskKey, std::span(&image[0x18], 126));
     }
 
-    static std::vector<std::uint8_t> map(std::size_t page) {
+    static std::vector<std::uint8_t> map(std::size_t page)
+    {
         std::vector<std::uint8_t> m = {0};
         append32(m, static_cast<std::uint32_t>(page));
         m.resize(133, 0);
-        if (page != 0) m[5] = 0x01;
+        if (page != 0)
+            m[5] = 0x01;
         return m;
     }
 
-    void tdef(std::size_t page, char type, const std::vector<Col>& cols, std::uint16_t varCols,
-              std::uint32_t usage, std::uint32_t freeMap) {
+    void tdef(std::size_t page, char type, const std::vector<Col>& cols, std::uint16_t varCols, std::uint32_t usage,
+              std::uint32_t freeMap)
+    {
         const std::size_t p = page * kPage;
         set(p, {0x02, 0x01, 'V', 'C'});
         image[p + 20] = static_cast<std::uint8_t>(type);
@@ -154,13 +169,15 @@ private:
         }
         for (const auto& c : cols) {
             image[at++] = static_cast<std::uint8_t>(std::strlen(c.name));
-            for (const char* n = c.name; *n; ++n) image[at++] = static_cast<std::uint8_t>(*n);
+            for (const char* n = c.name; *n; ++n)
+                image[at++] = static_cast<std::uint8_t>(*n);
         }
         set(at, {0xFF, 0xFF});
         put32(p + 8, static_cast<std::uint32_t>(at + 2 - p));
     }
 
-    void dataPage(std::size_t page, std::uint32_t owner, const std::vector<std::vector<std::uint8_t>>& rows) {
+    void dataPage(std::size_t page, std::uint32_t owner, const std::vector<std::vector<std::uint8_t>>& rows)
+    {
         const std::size_t p = page * kPage;
         set(p, {0x01, 0x01});
         put32(p + 4, owner);
@@ -175,11 +192,14 @@ private:
     }
 
     // [3][Uke:4][trname][note][eod][off note][off trname][2][mask]
-    static std::vector<std::uint8_t> tableRow(const TinyRow& r) {
+    static std::vector<std::uint8_t> tableRow(const TinyRow& r)
+    {
         std::vector<std::uint8_t> row = {3, 0, 0, 0, 0};
-        if (r.uke) std::memcpy(&row[1], &*r.uke, 4);
+        if (r.uke)
+            std::memcpy(&row[1], &*r.uke, 4);
         const std::size_t nameAt = row.size();
-        if (r.trname) row.insert(row.end(), r.trname->begin(), r.trname->end());
+        if (r.trname)
+            row.insert(row.end(), r.trname->begin(), r.trname->end());
         const std::size_t noteAt = row.size();
         if (r.note) {
             append32(row, 0x80000000u | static_cast<std::uint32_t>(r.note->size()));

@@ -39,8 +39,7 @@ inline std::string hexOf(const jet::Bytes& b, bool upper)
 // 15-16 digits, dates before 1900 as "1900-01-00" and binary only up to its
 // first zero byte; mdb-reader gives doubles exactly but Jet 3 text as
 // Windows-1252. The tests' values stay within what both can show.
-inline ::testing::AssertionResult oracleShows(Oracle oracle, const jet::Value& v, const Cell& cell,
-                                              int codePage = 1251)
+inline ::testing::AssertionResult oracleShows(Oracle oracle, const jet::Value& v, const Cell& cell, int codePage = 1251)
 {
     const bool exp = oracle == Oracle::MdbExport;
     auto shorten = [](const std::string& s) { return s.size() <= 80 ? s : s.substr(0, 80) + "..."; };
@@ -49,7 +48,7 @@ inline ::testing::AssertionResult oracleShows(Oracle oracle, const jet::Value& v
                                              << (cell ? "\"" + shorten(*cell) + "\"" : std::string("NULL"));
     };
     const bool empty = (std::holds_alternative<std::string>(v) && std::get<std::string>(v).empty()) ||
-                       (std::holds_alternative<jet::Bytes>(v) && std::get<jet::Bytes>(v).empty());
+        (std::holds_alternative<jet::Bytes>(v) && std::get<jet::Bytes>(v).empty());
     if (jet::isNull(v) || (exp && empty))
         return cell ? fail("NULL") : ::testing::AssertionSuccess();
     if (!cell)
@@ -59,7 +58,7 @@ inline ::testing::AssertionResult oracleShows(Oracle oracle, const jet::Value& v
         return s == (*b ? "1" : "0") ? ::testing::AssertionSuccess() : fail(*b ? "1" : "0");
     if (auto* f = std::get_if<float>(&v))
         return static_cast<float>(std::strtod(s.c_str(), nullptr)) == *f ? ::testing::AssertionSuccess()
-                                                                          : fail(std::to_string(*f));
+                                                                         : fail(std::to_string(*f));
     if (auto* d = std::get_if<double>(&v)) {
         const double got = std::strtod(s.c_str(), nullptr);
         const bool same = exp ? std::fabs(got - *d) <= 1e-15 * std::fabs(*d) : got == *d;
@@ -98,9 +97,12 @@ inline ::testing::AssertionResult oracleShows(Oracle oracle, const jet::Value& v
     auto as = [&](long long x) {
         return s == std::to_string(x) ? ::testing::AssertionSuccess() : fail(std::to_string(x));
     };
-    if (auto* x = std::get_if<std::uint8_t>(&v)) return as(*x);
-    if (auto* x = std::get_if<std::int16_t>(&v)) return as(*x);
-    if (auto* x = std::get_if<std::int32_t>(&v)) return as(*x);
+    if (auto* x = std::get_if<std::uint8_t>(&v))
+        return as(*x);
+    if (auto* x = std::get_if<std::int16_t>(&v))
+        return as(*x);
+    if (auto* x = std::get_if<std::int32_t>(&v))
+        return as(*x);
     return ::testing::AssertionFailure() << "value kind not compared";
 }
 

@@ -16,9 +16,13 @@ TEST(Geometry, ClientAreaInsideAFixedSingleFrame)
 
 TEST(Geometry, EdgesSnapToDevicePixels)
 {
-    struct Case { double twips; double ratio; double pixels; };
+    struct Case {
+        double twips;
+        double ratio;
+        double pixels;
+    };
     const Case cases[] = {
-        {550, 1, 37}, {695.8333, 1, 46}, {695.8333, 2, 46.5}, {1629.1667, 2, 108.5},
+        {550, 1, 37},      {695.8333, 1, 46},   {695.8333, 2, 46.5}, {1629.1667, 2, 108.5},
         {503.3333, 1, 34}, {503.3333, 2, 33.5}, {3240, 1.5, 216},
     };
     for (const auto& c : cases)

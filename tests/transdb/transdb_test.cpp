@@ -29,7 +29,7 @@ RunResult transdb(const std::vector<std::string>& args, const std::string& local
 {
     static int calls = 0;
     const auto errFile = std::filesystem::temp_directory_path() /
-                         ("transdb-test-" + std::to_string(::getpid()) + "-" + std::to_string(++calls) + ".err");
+        ("transdb-test-" + std::to_string(::getpid()) + "-" + std::to_string(++calls) + ".err");
     std::string command = "env LC_ALL=" + shellQuote(locale) + " " + shellQuote(TRANSDB_PATH);
     for (const auto& a : args)
         command += " " + shellQuote(a);
@@ -145,10 +145,13 @@ TEST(Transdb, BuildFailuresExitOneAndLeaveNoFile)
         {"text size out of range", "a:text(300)\n", "размер текста должен быть от 1 до 255"},
         {"comma decimal", "a:text(5)\tUke:single\nКТ\t1,5\n",
          "строка 2, столбец «Uke»: «1,5» — ожидается число одинарной точности с точкой"},
-        {"integer out of range", "n:integer\n40000\n", "строка 2, столбец «n»: «40000» — ожидается целое число от -32768"},
+        {"integer out of range", "n:integer\n40000\n",
+         "строка 2, столбец «n»: «40000» — ожидается целое число от -32768"},
         {"cell count", "a:text\tb:long\nx\t1\ny\n", "строка 3: 1 ячеек вместо 2"},
-        {"text too long", "a:text(3)\nabc\nКТ315\n", "Ошибка 3001: Запись 2, столбец «a»: длина 5 байт больше размера поля 3"},
-        {"character outside 1251", "a:text\n日本\n", "Ошибка 3001: Запись 1, столбец «a»: символа «日» нет в кодовой странице 1251"},
+        {"text too long", "a:text(3)\nabc\nКТ315\n",
+         "Ошибка 3001: Запись 2, столбец «a»: длина 5 байт больше размера поля 3"},
+        {"character outside 1251", "a:text\n日本\n",
+         "Ошибка 3001: Запись 1, столбец «a»: символа «日» нет в кодовой странице 1251"},
     };
     ScratchDir dir;
     for (const Case& k : cases) {
@@ -181,10 +184,10 @@ void patchBytes(const std::filesystem::path& file, const std::string& marker, co
 
 TEST(Transdb, CheckSaysWhetherTheFileCanServe)
 {
-    const std::vector<jet::ColumnSpec> good = {
-        {"transname", ColumnType::Text, 20}, {"Uke", ColumnType::Single}, {"Ikmax", ColumnType::Single},
-        {"Ik", ColumnType::Single},         {"Fgr", ColumnType::Double},  {"Prass", ColumnType::Long},
-        {"beta", ColumnType::Text, 40},     {"notes", ColumnType::Memo}};
+    const std::vector<jet::ColumnSpec> good = {{"transname", ColumnType::Text, 20}, {"Uke", ColumnType::Single},
+                                               {"Ikmax", ColumnType::Single},       {"Ik", ColumnType::Single},
+                                               {"Fgr", ColumnType::Double},         {"Prass", ColumnType::Long},
+                                               {"beta", ColumnType::Text, 40},      {"notes", ColumnType::Memo}};
     auto row = [](Value name) {
         return std::vector<Value>{name, 1.0f, 2.0f, 3.0f, 4.0, std::int32_t{5}, std::string("1(2)3"), jet::Null{}};
     };
@@ -220,11 +223,20 @@ TEST(Transdb, CheckSaysWhetherTheFileCanServe)
          {"  remark — MEMO: годится (для подсказок окна)", "  source: столбца нет", "Итог: файл годится"}},
         {"table name in other case", {"TRANSISTOR", good}, {}, 0, {"Записей: 0.", "Итог: файл годится"}},
         {"no such table", {"parts", good}, {}, 1, {"нет таблицы «transistor»"}},
-        {"Fgr missing", {"transistor", withColumn(4, {"F", ColumnType::Double})}, {}, 1,
+        {"Fgr missing",
+         {"transistor", withColumn(4, {"F", ColumnType::Double})},
+         {},
+         1,
          {"  Fgr: столбца нет", "Итог: файл не годится"}},
-        {"beta as a number", {"transistor", withColumn(6, {"beta", ColumnType::Long})}, {rowWith(6, std::int32_t{7})},
-         1, {"  beta — длинное целое: нужен текст"}},
-        {"Uke as text", {"transistor", withColumn(1, {"Uke", ColumnType::Text})}, {rowWith(1, std::string("25"))}, 1,
+        {"beta as a number",
+         {"transistor", withColumn(6, {"beta", ColumnType::Long})},
+         {rowWith(6, std::int32_t{7})},
+         1,
+         {"  beta — длинное целое: нужен текст"}},
+        {"Uke as text",
+         {"transistor", withColumn(1, {"Uke", ColumnType::Text})},
+         {rowWith(1, std::string("25"))},
+         1,
          {"  Uke — текстовый: нужно число"}},
         {"duplicates",
          {"transistor", good},

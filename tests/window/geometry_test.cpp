@@ -9,10 +9,15 @@ using namespace ormis::window;
 
 TEST(Geometry, StoringIntoAWholeNumberRoundsHalfToEven)
 {
-    struct Case { double value; std::int32_t expected; };
+    struct Case {
+        double value;
+        std::int32_t expected;
+    };
     const Case cases[] = {
-        {1250.5, 1250}, {1251.5, 1252}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-        {783.3333333, 783}, {1716.6666666, 1717}, {466.6666565, 467}, {233.3333282, 233}, {1494.9999999, 1495},
+        {1250.5, 1250},     {1251.5, 1252},       {2.5, 2},
+        {-0.5, 0},          {-1.5, -2},           {-2.5, -2},
+        {783.3333333, 783}, {1716.6666666, 1717}, {466.6666565, 467},
+        {233.3333282, 233}, {1494.9999999, 1495},
     };
     for (const auto& c : cases)
         EXPECT_EQ(toWhole(c.value), c.expected) << c.value;
@@ -29,7 +34,11 @@ TEST(Geometry, RoundingDoesNotFollowTheFloatingPointMode)
 
 TEST(Geometry, SignSelectorsOfTheFourDotGrid)
 {
-    struct Case { int k; int column; int row; };
+    struct Case {
+        int k;
+        int column;
+        int row;
+    };
     const Case cases[] = {{8, 0, 0}, {9, 2, 0}, {10, 0, 2}, {11, 2, 2}};
     for (const auto& c : cases) {
         EXPECT_EQ(2 * sgn(std::abs(sgn(sgn(c.k - 10) - sgn(c.k - 8) + 1))), c.column) << c.k;

@@ -83,7 +83,11 @@ TEST(MainWindow, CentredOnTheScreenWhenFirstShown)
 TEST(MainWindow, ParameterLinesAreBorderlessReadOnlyOnTheMenuColour)
 {
     DrawnWindow w;
-    struct Case { const toolkit::TextBox* box; const char* text; QRect pixels; };
+    struct Case {
+        const toolkit::TextBox* box;
+        const char* text;
+        QRect pixels;
+    };
     const Case cases[] = {
         {&w.ui.Text2, "Text2", {184, 90, 217, 22}},  {&w.ui.Text3, "Text3", {184, 112, 219, 22}},
         {&w.ui.Text4, "Text4", {184, 134, 221, 22}}, {&w.ui.Text5, "Text5", {184, 156, 221, 19}},
@@ -144,15 +148,15 @@ TEST(MainWindow, ButtonsLabelsAndPatterns)
 TEST(MainWindow, TabOrderOfTheDesign)
 {
     DrawnWindow w;
-    const std::vector<const toolkit::Control*> design{&w.ui.sw,   &w.ui.down,       &w.ui.up,    &w.ui.oprnold, &w.ui.transistor,
-                                             &w.ui.vyv(0), &w.ui.cv(0),    &w.ui.pal(0), &w.ui.Text2,  &w.ui.text1,
-                                             &w.ui.Text3, &w.ui.Text4,     &w.ui.Text5, &w.ui.Text6,   &w.ui.Text7};
+    const std::vector<const toolkit::Control*> design{
+        &w.ui.sw,    &w.ui.down,  &w.ui.up,    &w.ui.oprnold, &w.ui.transistor, &w.ui.vyv(0), &w.ui.cv(0), &w.ui.pal(0),
+        &w.ui.Text2, &w.ui.text1, &w.ui.Text3, &w.ui.Text4,   &w.ui.Text5,      &w.ui.Text6,  &w.ui.Text7};
     for (std::size_t i = 0; i < design.size(); ++i)
         EXPECT_EQ(design[i]->tabIndex(), int(i));
 
-    const std::vector<const toolkit::WindowedControl*> widgets{&w.ui.sw,    &w.ui.down,  &w.ui.up,    &w.ui.cv(0),
-                                                      &w.ui.pal(0), &w.ui.Text2, &w.ui.Text3, &w.ui.Text4,
-                                                      &w.ui.Text5, &w.ui.Text6, &w.ui.Text7};
+    const std::vector<const toolkit::WindowedControl*> widgets{&w.ui.sw,     &w.ui.down,  &w.ui.up,    &w.ui.cv(0),
+                                                               &w.ui.pal(0), &w.ui.Text2, &w.ui.Text3, &w.ui.Text4,
+                                                               &w.ui.Text5,  &w.ui.Text6, &w.ui.Text7};
     for (std::size_t i = 1; i < widgets.size(); ++i)
         EXPECT_EQ(nextTabStop(widgets[i - 1]->widget()), widgets[i]->widget()) << i;
 }

@@ -101,7 +101,12 @@ TEST(PackageDrawing, KindsFillsAndVisibility)
 {
     DrawnWindow w;
     const auto& c = w.colours;
-    struct Case { int k; toolkit::ShapeKind kind; toolkit::Colour fill; bool visible; };
+    struct Case {
+        int k;
+        toolkit::ShapeKind kind;
+        toolkit::Colour fill;
+        bool visible;
+    };
     const Case cases[] = {
         {1, toolkit::ShapeKind::rectangle, 0x808080, true}, {2, toolkit::ShapeKind::oval, 0, true},
         {3, toolkit::ShapeKind::rectangle, c.silver, true}, {4, toolkit::ShapeKind::rectangle, c.silver, true},

@@ -83,8 +83,8 @@ TEST(PalettePanels, StartClosedWithEverySwatchFilledFromTheTable)
 
     // A few rows spelled out; every row must agree with the table.
     const SwatchRow spelled[] = {
-        {0, "бордовый", "КТ203"},  {3, "коричневый", "КТ336"}, {20, "светл.табачный", "Л(И)"},
-        {51, "белый", "октябрь"},  {54, "бежевый", " 1977"},   {63, "голубой", " 1986"},
+        {0, "бордовый", "КТ203"}, {3, "коричневый", "КТ336"}, {20, "светл.табачный", "Л(И)"},
+        {51, "белый", "октябрь"}, {54, "бежевый", " 1977"},   {63, "голубой", " 1986"},
     };
     for (const SwatchRow& row : spelled) {
         EXPECT_EQ(w.ui.cv(row.i).toolTipText(), QString::fromUtf8(row.tooltip)) << row.i;
@@ -110,7 +110,7 @@ TEST(PalettePanels, PanelsAndSwatchesStandWhereTheLayoutPutsThem)
         float left, top, height;
     };
     const PanelRow panels[] = {
-        {0, 150, 840, 1772}, {1, 150, 400, 1772}, {2, 150, 400, 1588},
+        {0, 150, 840, 1772},  {1, 150, 400, 1772},  {2, 150, 400, 1588},
         {3, 2150, 400, 1616}, {4, 150, 1200, 1928}, {5, 2150, 1200, 1616},
     };
     PalettedWindow w;
@@ -184,9 +184,9 @@ TEST(PalettePanels, AClickOnASwatchReportsItsIndexAndTheMarginDoesNothing)
         }
         const toolkit::PictureBox& panel = w.ui.pal(p);
         w.clicks.clear();
-        w.clickAt(panel.left() + 10, panel.top() + 92);                   // left margin
+        w.clickAt(panel.left() + 10, panel.top() + 92);  // left margin
         EXPECT_EQ(w.surfacePresses, 0);
-        w.clickAt(panel.left() + 302, panel.top() + 92);                  // right margin
+        w.clickAt(panel.left() + 302, panel.top() + 92);  // right margin
         EXPECT_EQ(w.surfacePresses, 0);
         const float lastBottom = w.ui.cv(kPalettes[p].last).top() + 128;
         w.clickAt(panel.left() + 156, (lastBottom + panel.top() + panel.height()) / 2);  // below the last swatch

@@ -37,7 +37,11 @@ TEST(WindowPixels, PackageAsDrawnAtThisPixelRatio)
     const QColor grey(128, 128, 128), black(0, 0, 0);
     const QColor background = w.ui.form.widget()->palette().color(QPalette::Window);
     const auto& c = w.colours;
-    struct Case { const char* what; double x, y; QColor expected; };
+    struct Case {
+        const char* what;
+        double x, y;
+        QColor expected;
+    };
     const Case cases[] = {
         {"body", 700, 2000, grey},
         {"body under the dome's lower part", 700, 900, grey},

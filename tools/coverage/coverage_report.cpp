@@ -149,8 +149,8 @@ std::optional<std::string> coverageReport(const transdb::TsvTable& table, const 
         << "| Composable names without a record | " << composable.size() - covered << " |\n"
         << "| Records whose name the marking cannot compose | " << strays.size() << " |\n"
         << "| Records still without any parameter value | " << valuelessRecords << " |\n"
-        << "| Parameter values still empty (" << parameterNames << ") | " << parameterEmpty << " of "
-        << parameterCells << " |\n";
+        << "| Parameter values still empty (" << parameterNames << ") | " << parameterEmpty << " of " << parameterCells
+        << " |\n";
     if (!strays.empty())
         out << "\nNot composable: " << joined(strays) << ".\n";
     out << "\n## Values still empty, per column\n\n"

@@ -13,11 +13,10 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
-const char* const kUsage =
-    "Использование: ormis_coverage ИСТОЧНИК.tsv ОТЧЁТ.md\n"
-    "Записывает в ОТЧЁТ.md (Markdown) число записей, все имена, которые составляет маркировка,\n"
-    "с отметкой, есть ли у имени запись, и число пустых значений по столбцам.\n"
-    "Код завершения: 0 — успешно, 1 — ошибка, 2 — неверный вызов.\n";
+const char* const kUsage = "Использование: ormis_coverage ИСТОЧНИК.tsv ОТЧЁТ.md\n"
+                           "Записывает в ОТЧЁТ.md (Markdown) число записей, все имена, которые составляет маркировка,\n"
+                           "с отметкой, есть ли у имени запись, и число пустых значений по столбцам.\n"
+                           "Код завершения: 0 — успешно, 1 — ошибка, 2 — неверный вызов.\n";
 
 // Through a temporary file beside the target, so that a failed run never
 // leaves a half-written report in place of the old one.

@@ -20,7 +20,7 @@ struct Required {
 
 // What the window reads: the key, five numbers, and the beta text.
 constexpr Required kRequired[] = {
-    {"transname", Kind::Text}, {"Uke", Kind::Number}, {"Ikmax", Kind::Number}, {"Ik", Kind::Number},
+    {"transname", Kind::Text}, {"Uke", Kind::Number},   {"Ikmax", Kind::Number}, {"Ik", Kind::Number},
     {"Fgr", Kind::Number},     {"Prass", Kind::Number}, {"beta", Kind::Text},
 };
 
@@ -74,7 +74,10 @@ int runCheck(const std::string& file, std::ostream& out, std::ostream& err)
         const auto& column = table->columns()[*index];
         const bool ok = isKind(column.type, r.kind);
         out << "  " << r.name << " — " << ormis::jet::typeTitle(column.type) << ": "
-            << (ok ? "годится" : r.kind == Kind::Text ? "нужен текст" : "нужно число") << '\n';
+            << (ok                         ? "годится"
+                    : r.kind == Kind::Text ? "нужен текст"
+                                           : "нужно число")
+            << '\n';
         fit = fit && ok;
         if (ok && std::string(r.name) == "transname")
             nameColumn = index;

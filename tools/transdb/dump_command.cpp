@@ -31,7 +31,8 @@ int runDump(const std::string& file, const std::string* tableName, std::ostream&
     }
     const auto& columns = table->columns();
     for (std::size_t i = 0; i < columns.size(); ++i)
-        out << (i ? "\t" : "") << escapeText(columns[i].name) << ':' << columnTypeText(columns[i].type, columns[i].length);
+        out << (i ? "\t" : "") << escapeText(columns[i].name) << ':'
+            << columnTypeText(columns[i].type, columns[i].length);
     out << '\n';
     auto cursor = table->cursor();
     for (auto on = cursor.moveFirst();; on = cursor.moveNext()) {

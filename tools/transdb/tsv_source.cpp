@@ -31,8 +31,8 @@ struct TypeName {
 };
 
 constexpr TypeName kTypes[] = {
-    {"text", ColumnType::Text},       {"memo", ColumnType::Memo},     {"byte", ColumnType::Byte},
-    {"integer", ColumnType::Integer}, {"long", ColumnType::Long},     {"single", ColumnType::Single},
+    {"text", ColumnType::Text},       {"memo", ColumnType::Memo},       {"byte", ColumnType::Byte},
+    {"integer", ColumnType::Integer}, {"long", ColumnType::Long},       {"single", ColumnType::Single},
     {"double", ColumnType::Double},   {"boolean", ColumnType::Boolean},
 };
 
@@ -83,12 +83,11 @@ bool parseColumnHeader(const std::string& cell, ormis::jet::ColumnSpec& column, 
         }
     }
     why = "в заголовке «" + cell +
-          "» неизвестный тип; допустимы text, text(n), memo, byte, integer, long, single, double, boolean";
+        "» неизвестный тип; допустимы text, text(n), memo, byte, integer, long, single, double, boolean";
     return false;
 }
 
-bool readTsvSource(const std::filesystem::path& path, const std::string& tableName, TsvTable& table,
-                   std::string& error)
+bool readTsvSource(const std::filesystem::path& path, const std::string& tableName, TsvTable& table, std::string& error)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -130,8 +129,8 @@ bool readTsvSource(const std::filesystem::path& path, const std::string& tableNa
             continue;
         }
         if (cells.size() != table.definition.columns.size()) {
-            error = where + std::to_string(lineNumber) + ": " + std::to_string(cells.size()) +
-                    " ячеек вместо " + std::to_string(table.definition.columns.size()) + ".";
+            error = where + std::to_string(lineNumber) + ": " + std::to_string(cells.size()) + " ячеек вместо " +
+                std::to_string(table.definition.columns.size()) + ".";
             return false;
         }
         std::vector<ormis::jet::Value> row;
@@ -140,7 +139,7 @@ bool readTsvSource(const std::filesystem::path& path, const std::string& tableNa
             auto value = parseCell(cells[i], table.definition.columns[i].type, why);
             if (!value) {
                 error = where + std::to_string(lineNumber) + ", столбец «" + table.definition.columns[i].name + "»: «" +
-                        cells[i] + "» — " + why + ".";
+                    cells[i] + "» — " + why + ".";
                 return false;
             }
             row.push_back(std::move(*value));

@@ -13,8 +13,7 @@ using ormis::jet::Value;
 
 namespace {
 
-template <class T>
-std::optional<T> parseFloat(std::string_view s)
+template <class T> std::optional<T> parseFloat(std::string_view s)
 {
     T v{};
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
@@ -32,8 +31,7 @@ std::optional<std::int64_t> parseInteger(std::string_view s, std::int64_t min, s
     return v;
 }
 
-template <class T>
-std::string shortest(T v)
+template <class T> std::string shortest(T v)
 {
     char buf[64];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
@@ -118,10 +116,22 @@ std::string unescapeText(std::string_view cell)
             continue;
         }
         switch (cell[i + 1]) {
-        case '\\': out += '\\'; ++i; break;
-        case 't': out += '\t'; ++i; break;
-        case 'n': out += '\n'; ++i; break;
-        case 'r': out += '\r'; ++i; break;
+        case '\\':
+            out += '\\';
+            ++i;
+            break;
+        case 't':
+            out += '\t';
+            ++i;
+            break;
+        case 'n':
+            out += '\n';
+            ++i;
+            break;
+        case 'r':
+            out += '\r';
+            ++i;
+            break;
         default: out += '\\';  // any other backslash is an ordinary character
         }
     }
@@ -167,9 +177,7 @@ std::optional<Value> parseCell(std::string_view cell, ColumnType type, std::stri
             return Value{false};
         why = "ожидается 1, 0, true или false";
         return std::nullopt;
-    default:
-        why = "этот тип столбца не поддерживается";
-        return std::nullopt;
+    default: why = "этот тип столбца не поддерживается"; return std::nullopt;
     }
 }
 
@@ -205,7 +213,7 @@ std::string formatCell(const Value& value)
                     b[i] = v.bytes[kOrder[i]];
                 const std::string h = hex(b, 16);
                 return "{" + h.substr(0, 8) + "-" + h.substr(8, 4) + "-" + h.substr(12, 4) + "-" + h.substr(16, 4) +
-                       "-" + h.substr(20) + "}";
+                    "-" + h.substr(20) + "}";
             } else
                 return formatDecimal(v.negative, v.digits, v.scale);
         },

@@ -15,8 +15,8 @@ namespace ormis::jet {
 struct DatabaseHeader {
     JetVersion version;
     const JetFormat* format;
-    int codePage;              // as recorded; for Jet 3 text it is a hint, not a fact
-    std::uint32_t databaseKey; // 0: pages are stored in the clear
+    int codePage;               // as recorded; for Jet 3 text it is a hint, not a fact
+    std::uint32_t databaseKey;  // 0: pages are stored in the clear
 };
 
 // The format of a version byte, or nullptr for a version this engine does not read.

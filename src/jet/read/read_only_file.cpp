@@ -10,17 +10,21 @@
 
 namespace ormis::jet {
 
-Result<ReadOnlyFile> ReadOnlyFile::open(const std::filesystem::path& path) {
+Result<ReadOnlyFile> ReadOnlyFile::open(const std::filesystem::path& path)
+{
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return fileNotFoundError(path);
+        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)
+            return fileNotFoundError(path);
         return cannotOpenError(path);
     }
     // A folder, a pipe or a device is no database; O_NONBLOCK keeps a pipe from stalling open().
-    if (!S_ISREG(st.st_mode)) return cannotOpenError(path);
+    if (!S_ISREG(st.st_mode))
+        return cannotOpenError(path);
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
-        if (errno == ENOENT) return fileNotFoundError(path);
+        if (errno == ENOENT)
+            return fileNotFoundError(path);
         return cannotOpenError(path);
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -30,28 +34,34 @@ Result<ReadOnlyFile> ReadOnlyFile::open(const std::filesystem::path& path) {
     return ReadOnlyFile(fd, static_cast<std::uint64_t>(st.st_size));
 }
 
-ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), size_(other.size_) {}
+ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)), size_(other.size_) {}
 
-ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept {
+ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept
+{
     if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0)
+            ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
         size_ = other.size_;
     }
     return *this;
 }
 
-ReadOnlyFile::~ReadOnlyFile() {
-    if (fd_ >= 0) ::close(fd_);
+ReadOnlyFile::~ReadOnlyFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
-bool ReadOnlyFile::readAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
+bool ReadOnlyFile::readAt(std::uint64_t offset, std::span<std::uint8_t> out) const
+{
     std::size_t done = 0;
     while (done < out.size()) {
         ssize_t n = ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
         done += static_cast<std::size_t>(n);
     }
     return true;

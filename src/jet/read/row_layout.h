@@ -23,7 +23,8 @@ public:
                        std::uint16_t tableVarColumns);
 
     // Not NULL, by the column's null-mask bit (for Boolean: its value).
-    bool present(const Column& column) const {
+    bool present(const Column& column) const
+    {
         const std::uint32_t byte = column.number / 8u;
         return byte < nullMask_.size() && ((nullMask_[byte] >> (column.number % 8)) & 1) != 0;
     }
@@ -31,17 +32,22 @@ public:
     // The column's bytes; an empty span when the row predates the column.
     // A fixed column gets exactly fixedSize bytes.
     // Inline: a scan asks this of every record.
-    Result<std::span<const std::uint8_t>> field(const Column& column, std::uint16_t fixedSize) const {
+    Result<std::span<const std::uint8_t>> field(const Column& column, std::uint16_t fixedSize) const
+    {
         if (column.fixedLength) {
-            if (column.fixedOrdinal >= fixedCount_) return std::span<const std::uint8_t>{};
+            if (column.fixedOrdinal >= fixedCount_)
+                return std::span<const std::uint8_t>{};
             const std::size_t at = std::size_t{columnCountSize_} + column.fixedOffset;
-            if (at + fixedSize > varTableStart_) return damaged(at);
+            if (at + fixedSize > varTableStart_)
+                return damaged(at);
             return row_.subspan(at, fixedSize);
         }
-        if (column.varIndex >= varCount_) return std::span<const std::uint8_t>{};
+        if (column.varIndex >= varCount_)
+            return std::span<const std::uint8_t>{};
         const std::uint16_t begin = varOffset(column.varIndex);
         const std::uint16_t end = varOffset(column.varIndex + 1u);
-        if (begin < columnCountSize_ || begin > end || end > varTableStart_) return damaged(begin);
+        if (begin < columnCountSize_ || begin > end || end > varTableStart_)
+            return damaged(begin);
         return row_.subspan(begin, end - begin);
     }
 
@@ -53,9 +59,12 @@ private:
     JetError damaged(std::size_t rowOffset) const;
     // Offset of variable column `index` (index varCount_: the end of the data).
     // The offset table lies between varTableStart_ and offsetTop_, checked by parse.
-    std::uint16_t varOffset(std::size_t index) const {
-        if (wideOffsets_) return loadU16(row_.data() + offsetTop_ - 2 * index);
-        if (jumps_ == 0) return row_[offsetTop_ - index];
+    std::uint16_t varOffset(std::size_t index) const
+    {
+        if (wideOffsets_)
+            return loadU16(row_.data() + offsetTop_ - 2 * index);
+        if (jumps_ == 0)
+            return row_[offsetTop_ - index];
         return jumpedOffset(index);
     }
     // varOffset of a Jet 3 row longer than 256 bytes, through its jump table.
@@ -71,10 +80,10 @@ private:
     std::uint16_t varCount_ = 0;       // variable columns the row holds
     std::uint16_t varTableStart_ = 0;  // lowest byte of the offset table: the variable data ends before it
     // Offsets are read when a field is asked for: a lookup reads one column of each row.
-    std::uint16_t offsetTop_ = 0;      // where variable offset 0 is (the others are below it)
-    std::uint16_t jumpTop_ = 0;        // where jump entry 0 is (Jet 3)
-    std::uint16_t jumps_ = 0;          // real jump entries (Jet 3)
-    bool wideOffsets_ = false;         // two-byte offsets (Jet 4), no jump table
+    std::uint16_t offsetTop_ = 0;  // where variable offset 0 is (the others are below it)
+    std::uint16_t jumpTop_ = 0;    // where jump entry 0 is (Jet 3)
+    std::uint16_t jumps_ = 0;      // real jump entries (Jet 3)
+    bool wideOffsets_ = false;     // two-byte offsets (Jet 4), no jump table
 };
 
 }  // namespace ormis::jet

@@ -14,14 +14,15 @@ struct RowSlot {
     std::uint16_t start = 0;  // first byte of the row in the page
     std::uint16_t end = 0;    // one past its last byte
     bool deleted = false;
-    bool overflow = false;    // the row holds a pointer to where the record now lives
+    bool overflow = false;  // the row holds a pointer to where the record now lives
 };
 
 // Number of rows the page's table claims, checked to fit in the page.
 Result<std::uint16_t> rowCountOf(const PageReader& page, const JetFormat& format);
 
 // Where row `row`'s entry in the page's row offset table is.
-inline std::size_t rowSlotEntryOf(const JetFormat& f, std::uint16_t row) {
+inline std::size_t rowSlotEntryOf(const JetFormat& f, std::uint16_t row)
+{
     return f.dataPage.rowOffsetsStart + 2u * std::size_t{row};
 }
 
@@ -32,9 +33,11 @@ inline std::size_t rowSlotEntryOf(const JetFormat& f, std::uint16_t row) {
 // by; read it anyway. Inline and without a Result: every record of a scan
 // comes through here.
 inline bool readRowSlot(const PageReader& page, const JetFormat& f, std::uint16_t rowCount, std::uint16_t row,
-                        bool asTarget, RowSlot& slot) {
+                        bool asTarget, RowSlot& slot)
+{
     const std::size_t entry = rowSlotEntryOf(f, row);
-    if (row >= rowCount || !page.has(entry, 2)) return false;
+    if (row >= rowCount || !page.has(entry, 2))
+        return false;
     const std::uint8_t* bytes = page.bytes().data();
     const std::uint16_t raw = loadU16(bytes + entry);
     slot.deleted = !asTarget && (raw & kRowDeletedFlag) != 0;
@@ -42,16 +45,19 @@ inline bool readRowSlot(const PageReader& page, const JetFormat& f, std::uint16_
     slot.start = raw & kRowOffsetMask;
     // Row 0 ends at the page end, row i where row i-1 starts.
     slot.end = row == 0 ? static_cast<std::uint16_t>(page.size()) : loadU16(bytes + entry - 2) & kRowOffsetMask;
-    if (slot.deleted) return true;
+    if (slot.deleted)
+        return true;
     const std::size_t tableEnd = rowSlotEntryOf(f, rowCount);
     return slot.start >= tableEnd && slot.start < slot.end && slot.end <= page.size();
 }
 
 // readRowSlot as a Result.
-inline Result<RowSlot> rowSlotOf(const PageReader& page, const JetFormat& f, std::uint16_t rowCount,
-                                 std::uint16_t row, bool asTarget = false) {
+inline Result<RowSlot> rowSlotOf(const PageReader& page, const JetFormat& f, std::uint16_t rowCount, std::uint16_t row,
+                                 bool asTarget = false)
+{
     RowSlot slot;
-    if (!readRowSlot(page, f, rowCount, row, asTarget, slot)) return page.damaged(rowSlotEntryOf(f, row));
+    if (!readRowSlot(page, f, rowCount, row, asTarget, slot))
+        return page.damaged(rowSlotEntryOf(f, row));
     return slot;
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";
 
-void appendUtf16Units(std::span<const std::uint8_t> bytes, std::string& out) {
+void appendUtf16Units(std::span<const std::uint8_t> bytes, std::string& out)
+{
     std::size_t i = 0;
     while (i + 1 < bytes.size()) {
         char32_t u = static_cast<char32_t>(bytes[i] | bytes[i + 1] << 8);
@@ -26,15 +27,19 @@ void appendUtf16Units(std::span<const std::uint8_t> bytes, std::string& out) {
                 continue;
             }
         }
-        if (u >= 0xD800 && u <= 0xDFFF) out += kReplacement;
-        else appendUtf8(out, u);
+        if (u >= 0xD800 && u <= 0xDFFF)
+            out += kReplacement;
+        else
+            appendUtf8(out, u);
     }
-    if (i < bytes.size()) out += kReplacement;  // an odd byte left over
+    if (i < bytes.size())
+        out += kReplacement;  // an odd byte left over
 }
 
 }  // namespace
 
-void appendUtf16leAsUtf8(std::span<const std::uint8_t> bytes, std::string& out) {
+void appendUtf16leAsUtf8(std::span<const std::uint8_t> bytes, std::string& out)
+{
     if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xFE) {
         appendUtf16Units(bytes, out);
         return;
@@ -52,7 +57,8 @@ void appendUtf16leAsUtf8(std::span<const std::uint8_t> bytes, std::string& out) 
             ++i;
         } else {
             std::size_t start = i;
-            while (i + 1 < bytes.size() && bytes[i] != 0) i += 2;
+            while (i + 1 < bytes.size() && bytes[i] != 0)
+                i += 2;
             // a run of units ends at a 0x00 that is the first byte of a pair position
             appendUtf16Units(bytes.subspan(start, i - start), out);
             if (i + 1 == bytes.size() && bytes[i] != 0) {
@@ -65,7 +71,8 @@ void appendUtf16leAsUtf8(std::span<const std::uint8_t> bytes, std::string& out) 
 
 TextDecoder TextDecoder::ucs2() { return TextDecoder{}; }
 
-TextDecoder TextDecoder::builtIn(int codePage) {
+TextDecoder TextDecoder::builtIn(int codePage)
+{
     TextDecoder d;
     d.kind_ = Kind::Table;
     for (int b = 0; b < 256; ++b) {
@@ -73,14 +80,17 @@ TextDecoder TextDecoder::builtIn(int codePage) {
         std::string s = decodeSingleByte(std::span(&byte, 1), codePage).value_or(kReplacement);
         Utf8Char& c = d.table_[b];
         c.length = static_cast<std::uint8_t>(s.size() <= 3 ? s.size() : 3);
-        for (std::size_t k = 0; k < c.length; ++k) c.bytes[k] = s[k];
+        for (std::size_t k = 0; k < c.length; ++k)
+            c.bytes[k] = s[k];
     }
     return d;
 }
 
-std::optional<TextDecoder> TextDecoder::iconv(std::string name) {
+std::optional<TextDecoder> TextDecoder::iconv(std::string name)
+{
     iconv_t cd = ::iconv_open("UTF-8", name.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
     ::iconv_close(cd);
     TextDecoder d;
     d.kind_ = Kind::Iconv;
@@ -88,19 +98,19 @@ std::optional<TextDecoder> TextDecoder::iconv(std::string name) {
     return d;
 }
 
-void TextDecoder::decode(std::span<const std::uint8_t> bytes, std::string& out) const {
+void TextDecoder::decode(std::span<const std::uint8_t> bytes, std::string& out) const
+{
     out.clear();
     switch (kind_) {
-    case Kind::Ucs2:
-        appendUtf16leAsUtf8(bytes, out);
-        return;
+    case Kind::Ucs2: appendUtf16leAsUtf8(bytes, out); return;
     case Kind::Table: {
         // This runs for every record a lookup visits. The characters are
         // written straight into the string, sized first, one word each: three
         // bytes to spare after the last character spare it a slower copy,
         // unless they alone would take the string off its inline buffer.
         std::size_t length = 0;
-        for (std::uint8_t b : bytes) length += table_[b].length;
+        for (std::uint8_t b : bytes)
+            length += table_[b].length;
         const std::size_t inlineCapacity = std::string().capacity();
         const std::size_t spare = length > inlineCapacity || length + 3 <= inlineCapacity ? 3 : 0;
         out.resize(length + spare);
@@ -111,7 +121,8 @@ void TextDecoder::decode(std::span<const std::uint8_t> bytes, std::string& out) 
             if (end - dst >= 4) {
                 std::memcpy(dst, &c, sizeof c);
             } else {
-                for (std::size_t k = 0; k < c.length; ++k) dst[k] = c.bytes[k];
+                for (std::size_t k = 0; k < c.length; ++k)
+                    dst[k] = c.bytes[k];
             }
             dst += c.length;
         }
@@ -151,9 +162,11 @@ void TextDecoder::decode(std::span<const std::uint8_t> bytes, std::string& out) 
     }
 }
 
-int codePageNumberOf(std::string_view name) {
+int codePageNumberOf(std::string_view name)
+{
     std::string upper;
-    for (char c : name) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : name)
+        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     std::string_view rest = upper;
     for (std::string_view prefix : {"WINDOWS-", "WINDOWS", "WIN-", "WIN", "CP-", "CP", "MS"}) {
         if (rest.substr(0, prefix.size()) == prefix) {
@@ -161,10 +174,12 @@ int codePageNumberOf(std::string_view name) {
             break;
         }
     }
-    if (rest.empty() || rest.size() > 5) return 0;
+    if (rest.empty() || rest.size() > 5)
+        return 0;
     int n = 0;
     for (char c : rest) {
-        if (c < '0' || c > '9') return 0;
+        if (c < '0' || c > '9')
+            return 0;
         n = n * 10 + (c - '0');
     }
     return n;
@@ -172,10 +187,12 @@ int codePageNumberOf(std::string_view name) {
 
 namespace {
 
-std::optional<TextDecoder> decoderForName(const std::string& name) {
+std::optional<TextDecoder> decoderForName(const std::string& name)
+{
     int number = codePageNumberOf(name);
     if (number != 0) {
-        if (isKnownCodePage(number)) return TextDecoder::builtIn(number);
+        if (isKnownCodePage(number))
+            return TextDecoder::builtIn(number);
         return TextDecoder::iconv("CP" + std::to_string(number));
     }
     return TextDecoder::iconv(name);
@@ -184,17 +201,21 @@ std::optional<TextDecoder> decoderForName(const std::string& name) {
 }  // namespace
 
 std::optional<TextDecoder> chooseTextDecoder(const JetFormat& format, const std::optional<std::string>& callerCharset,
-                                             const std::optional<std::string>& westernHeaderCharset,
-                                             int headerCodePage) {
-    if (format.textEncoding == TextEncoding::Ucs2) return TextDecoder::ucs2();
-    if (callerCharset && !callerCharset->empty()) return decoderForName(*callerCharset);
+                                             const std::optional<std::string>& westernHeaderCharset, int headerCodePage)
+{
+    if (format.textEncoding == TextEncoding::Ucs2)
+        return TextDecoder::ucs2();
+    if (callerCharset && !callerCharset->empty())
+        return decoderForName(*callerCharset);
     if (const char* env = std::getenv("MDB_JET3_CHARSET"); env && *env) {
-        if (auto d = decoderForName(env)) return d;
+        if (auto d = decoderForName(env))
+            return d;
     }
     if ((headerCodePage == 0 || headerCodePage == 1252) && westernHeaderCharset && !westernHeaderCharset->empty())
         return decoderForName(*westernHeaderCharset);
     if (headerCodePage > 0) {
-        if (auto d = decoderForName(std::to_string(headerCodePage))) return d;
+        if (auto d = decoderForName(std::to_string(headerCodePage)))
+            return d;
     }
     return TextDecoder::builtIn(1252);
 }

@@ -26,7 +26,8 @@ public:
 
     // Replaces out with the UTF-8 of bytes. Undecodable input becomes U+FFFD.
     void decode(std::span<const std::uint8_t> bytes, std::string& out) const;
-    std::string decode(std::span<const std::uint8_t> bytes) const {
+    std::string decode(std::span<const std::uint8_t> bytes) const
+    {
         std::string s;
         decode(bytes, s);
         return s;

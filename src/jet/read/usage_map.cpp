@@ -7,30 +7,40 @@
 namespace ormis::jet {
 
 Result<std::vector<std::uint8_t>> readRowBytes(const PageSource& pages, std::uint32_t page, std::uint32_t row,
-                                               std::uint32_t fromPage, std::uint32_t fromOffset) {
+                                               std::uint32_t fromPage, std::uint32_t fromOffset)
+{
     const JetFormat& f = pages.format();
     std::vector<std::uint8_t> buffer(f.pageSize);
-    if (auto r = pages.read(page, buffer, fromPage, fromOffset); !r) return r.error();
+    if (auto r = pages.read(page, buffer, fromPage, fromOffset); !r)
+        return r.error();
     PageReader reader(buffer, page, pages.path());
-    if (buffer[0] != kDataPageType) return reader.damaged(0);
+    if (buffer[0] != kDataPageType)
+        return reader.damaged(0);
     auto count = rowCountOf(reader, f);
-    if (!count) return count.error();
-    if (row >= *count) return damagedError(pages.path(), fromPage, fromOffset);
+    if (!count)
+        return count.error();
+    if (row >= *count)
+        return damagedError(pages.path(), fromPage, fromOffset);
     auto slot = rowSlotOf(reader, f, *count, static_cast<std::uint16_t>(row));
-    if (!slot) return slot.error();
-    if (slot->deleted) return damagedError(pages.path(), fromPage, fromOffset);
+    if (!slot)
+        return slot.error();
+    if (slot->deleted)
+        return damagedError(pages.path(), fromPage, fromOffset);
     return std::vector<std::uint8_t>(buffer.begin() + slot->start, buffer.begin() + slot->end);
 }
 
-Result<std::vector<std::uint32_t>> readUsageMap(const PageSource& pages, std::uint32_t pointer,
-                                                std::uint32_t fromPage, std::uint32_t fromOffset) {
+Result<std::vector<std::uint32_t>> readUsageMap(const PageSource& pages, std::uint32_t pointer, std::uint32_t fromPage,
+                                                std::uint32_t fromOffset)
+{
     const JetFormat& f = pages.format();
     const std::uint32_t mapPage = pointer >> 8;
     auto row = readRowBytes(pages, mapPage, pointer & 0xFF, fromPage, fromOffset);
-    if (!row) return row.error();
+    if (!row)
+        return row.error();
     PageReader map(*row, mapPage, pages.path());
     auto kind = map.u8(0);
-    if (!kind) return kind.error();
+    if (!kind)
+        return kind.error();
 
     std::vector<std::uint32_t> result;
     // A page may be named once only; more names than pages means a damaged map.
@@ -43,27 +53,33 @@ Result<std::vector<std::uint32_t>> readUsageMap(const PageSource& pages, std::ui
 
     if (*kind == 0) {
         auto first = map.u32(1);
-        if (!first) return first.error();
+        if (!first)
+            return first.error();
         for (std::size_t byte = 5; byte < map.size(); ++byte) {
             for (int bit = 0; bit < 8; ++bit) {
                 if (((*row)[byte] >> bit) & 1) {
                     auto r = add(std::uint64_t{*first} + (byte - 5) * 8 + static_cast<unsigned>(bit), byte);
-                    if (!r) return r.error();
+                    if (!r)
+                        return r.error();
                 }
             }
         }
         return result;
     }
-    if (*kind != 1) return map.damaged(0);
+    if (*kind != 1)
+        return map.damaged(0);
 
     const std::uint32_t bitsPerPage = (f.pageSize - f.usageBitmapPage.bitmapStart) * 8;
     std::vector<std::uint8_t> bitmap(f.pageSize);
     for (std::size_t i = 0; 1 + 4 * i + 4 <= map.size(); ++i) {
         const std::size_t at = 1 + 4 * i;
         std::uint32_t bitmapPage = loadU32(row->data() + at);
-        if (bitmapPage == 0) continue;
-        if (auto r = pages.read(bitmapPage, bitmap, mapPage, static_cast<std::uint32_t>(at)); !r) return r.error();
-        if (bitmap[0] != f.usageBitmapPage.pageType) return damagedError(pages.path(), bitmapPage, 0);
+        if (bitmapPage == 0)
+            continue;
+        if (auto r = pages.read(bitmapPage, bitmap, mapPage, static_cast<std::uint32_t>(at)); !r)
+            return r.error();
+        if (bitmap[0] != f.usageBitmapPage.pageType)
+            return damagedError(pages.path(), bitmapPage, 0);
         for (std::uint32_t b = 0; b < bitsPerPage; ++b) {
             const std::uint8_t byte = bitmap[f.usageBitmapPage.bitmapStart + b / 8];
             if (byte == 0) {
@@ -72,7 +88,8 @@ Result<std::vector<std::uint32_t>> readUsageMap(const PageSource& pages, std::ui
             }
             if ((byte >> (b % 8)) & 1) {
                 auto r = add(std::uint64_t{i} * bitsPerPage + b, at);
-                if (!r) return r.error();
+                if (!r)
+                    return r.error();
             }
         }
     }

@@ -12,8 +12,8 @@
 namespace ormis::jet {
 
 // pointer: page << 8 | row of the map row; fromPage/fromOffset: where it was read.
-Result<std::vector<std::uint32_t>> readUsageMap(const PageSource& pages, std::uint32_t pointer,
-                                                std::uint32_t fromPage, std::uint32_t fromOffset);
+Result<std::vector<std::uint32_t>> readUsageMap(const PageSource& pages, std::uint32_t pointer, std::uint32_t fromPage,
+                                                std::uint32_t fromOffset);
 
 // The bytes of row `row` on page `page`, which must be a data page.
 Result<std::vector<std::uint8_t>> readRowBytes(const PageSource& pages, std::uint32_t page, std::uint32_t row,

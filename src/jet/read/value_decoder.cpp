@@ -27,12 +27,14 @@ constexpr std::array<ValueDecoder, 0x11> kDecoders = [] {
 
 }  // namespace
 
-ValueDecoder decoderFor(ColumnType type) {
+ValueDecoder decoderFor(ColumnType type)
+{
     const auto index = static_cast<std::size_t>(type);
     return index < kDecoders.size() ? kDecoders[index] : nullptr;
 }
 
-ColumnDecoding decodingOf(const Column& column) {
+ColumnDecoding decodingOf(const Column& column)
+{
     return {decoderFor(column.type), column.fixedLength ? fixedSizeOf(column.type, column.length) : std::uint16_t{0}};
 }
 

@@ -59,17 +59,22 @@ ColumnDecoding decodingOf(const Column& column);
 // The value of column in the row laid out by row; decoding is decodingOf(column).
 // Inline: a scan asks this of every record.
 inline Result<Value> decodeValue(const Column& column, const ColumnDecoding& decoding, const RowLayout& row,
-                                 const DecodeContext& context) {
+                                 const DecodeContext& context)
+{
     const bool present = row.present(column);
     if (!decoding.decoder) {
-        if (column.type == ColumnType::Boolean) return Value{present};
+        if (column.type == ColumnType::Boolean)
+            return Value{present};
         return damagedError(context.pages.path(), context.page, context.offset);
     }
-    if (!present) return Value{Null{}};
+    if (!present)
+        return Value{Null{}};
     auto field = row.field(column, decoding.fixedSize);
-    if (!field) return field.error();
+    if (!field)
+        return field.error();
     // A fixed column added after the row was written has no bytes in it.
-    if (decoding.fixedSize != 0 && field->empty()) return Value{Null{}};
+    if (decoding.fixedSize != 0 && field->empty())
+        return Value{Null{}};
     return decoding.decoder(column, *field, context);
 }
 

@@ -9,10 +9,13 @@
 
 namespace ormis::jet {
 
-std::optional<Numeric> numericOf(std::span<const std::uint8_t> b, std::uint8_t precision, std::uint8_t scale) {
-    if (b.size() != 17) return std::nullopt;
+std::optional<Numeric> numericOf(std::span<const std::uint8_t> b, std::uint8_t precision, std::uint8_t scale)
+{
+    if (b.size() != 17)
+        return std::nullopt;
     std::array<std::uint32_t, 4> words;  // most significant first
-    for (int i = 0; i < 4; ++i) words[i] = loadU32(b.data() + 1 + 4 * i);
+    for (int i = 0; i < 4; ++i)
+        words[i] = loadU32(b.data() + 1 + 4 * i);
     Numeric n;
     n.negative = (b[0] & 0x80) != 0;
     n.precision = precision;
@@ -27,14 +30,17 @@ std::optional<Numeric> numericOf(std::span<const std::uint8_t> b, std::uint8_t p
         }
         n.digits += static_cast<char>('0' + remainder);
     }
-    if (n.digits.empty()) n.digits.push_back('0');
+    if (n.digits.empty())
+        n.digits.push_back('0');
     std::reverse(n.digits.begin(), n.digits.end());
     return n;
 }
 
-Result<Value> decodeNumeric(const Column& column, std::span<const std::uint8_t> b, const DecodeContext& c) {
+Result<Value> decodeNumeric(const Column& column, std::span<const std::uint8_t> b, const DecodeContext& c)
+{
     auto n = numericOf(b, column.precision, column.scale);
-    if (!n) return damagedError(c.pages.path(), c.page, c.offset);
+    if (!n)
+        return damagedError(c.pages.path(), c.page, c.offset);
     return Value{std::move(*n)};
 }
 

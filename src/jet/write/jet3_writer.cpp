@@ -47,8 +47,7 @@ Result<std::string> encodeName(const std::string& utf8, int codePage, const std:
     if (!bytes)
         return bytes.error();
     if (bytes->size() > kMaxNameLength)
-        return invalid(what + " «" + utf8 + "»: имя длиннее " + std::to_string(kMaxNameLength) + " символов.",
-                       utf8);
+        return invalid(what + " «" + utf8 + "»: имя длиннее " + std::to_string(kMaxNameLength) + " символов.", utf8);
     return bytes;
 }
 
@@ -110,14 +109,22 @@ RowShape catalogShape()
         std::uint16_t length;
     };
     static constexpr C kColumns[] = {
-        {"Id", ColumnType::Long, 0},           {"ParentId", ColumnType::Long, 0},
-        {"Name", ColumnType::Text, 255},       {"Type", ColumnType::Integer, 0},
-        {"DateCreate", ColumnType::DateTime, 0}, {"DateUpdate", ColumnType::DateTime, 0},
-        {"Owner", ColumnType::Binary, 255},    {"Flags", ColumnType::Long, 0},
-        {"Database", ColumnType::Memo, 0},     {"Connect", ColumnType::Memo, 0},
-        {"ForeignName", ColumnType::Text, 255}, {"RmtInfoShort", ColumnType::Binary, 255},
-        {"RmtInfoLong", ColumnType::Ole, 0},   {"Lv", ColumnType::Ole, 0},
-        {"LvProp", ColumnType::Ole, 0},        {"LvModule", ColumnType::Ole, 0},
+        {"Id", ColumnType::Long, 0},
+        {"ParentId", ColumnType::Long, 0},
+        {"Name", ColumnType::Text, 255},
+        {"Type", ColumnType::Integer, 0},
+        {"DateCreate", ColumnType::DateTime, 0},
+        {"DateUpdate", ColumnType::DateTime, 0},
+        {"Owner", ColumnType::Binary, 255},
+        {"Flags", ColumnType::Long, 0},
+        {"Database", ColumnType::Memo, 0},
+        {"Connect", ColumnType::Memo, 0},
+        {"ForeignName", ColumnType::Text, 255},
+        {"RmtInfoShort", ColumnType::Binary, 255},
+        {"RmtInfoLong", ColumnType::Ole, 0},
+        {"Lv", ColumnType::Ole, 0},
+        {"LvProp", ColumnType::Ole, 0},
+        {"LvModule", ColumnType::Ole, 0},
         {"LvExtra", ColumnType::Ole, 0},
     };
     std::vector<ColumnLayout> columns;
@@ -226,12 +233,13 @@ Result<void> writeJet3(const std::filesystem::path& out, const TableSpec& table,
     globalMap.add(buildGlobalMap(store.count()));
 
     fillHeaderPage(store[0], cp, sortOrder);
-    fillTdefPage(store[kCatalogTdefPage], {&catalog, tdef::kSystemTable, static_cast<std::uint32_t>(catalogRows.size()),
-                                          catalogUsage, catalogFree, cp, sortOrder});
-    if (!fillTdefPage(store[kUserTdefPage], {&*shape, tdef::kUserTable, static_cast<std::uint32_t>(rows.size()),
-                                             userUsage, userFree, cp, sortOrder}))
-        return invalid("Таблица «" + table.name + "»: описание столбцов не помещается на одну страницу.",
-                       table.name);
+    fillTdefPage(store[kCatalogTdefPage],
+                 {&catalog, tdef::kSystemTable, static_cast<std::uint32_t>(catalogRows.size()), catalogUsage,
+                  catalogFree, cp, sortOrder});
+    if (!fillTdefPage(
+            store[kUserTdefPage],
+            {&*shape, tdef::kUserTable, static_cast<std::uint32_t>(rows.size()), userUsage, userFree, cp, sortOrder}))
+        return invalid("Таблица «" + table.name + "»: описание столбцов не помещается на одну страницу.", table.name);
 
     return replaceFileWith(out, store.pages());
 }

@@ -15,8 +15,7 @@ JetError invalid(const std::string& where, const std::string& what, const std::s
     return JetError{ErrorNumber::InvalidArgument, where + ": " + what + ".", subject};
 }
 
-template <class T>
-void putFixed(std::vector<std::uint8_t>& area, std::size_t offset, T value)
+template <class T> void putFixed(std::vector<std::uint8_t>& area, std::size_t offset, T value)
 {
     std::uint8_t bytes[sizeof(T)];
     std::memcpy(bytes, &value, sizeof(T));
@@ -57,8 +56,7 @@ void putFixedValue(std::vector<std::uint8_t>& area, std::size_t offset, const Va
         [&](const auto& x) {
             using T = std::decay_t<decltype(x)>;
             if constexpr (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::int16_t> ||
-                          std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> ||
-                          std::is_same_v<T, double>)
+                          std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> || std::is_same_v<T, double>)
                 putFixed(area, offset, x);
             else if constexpr (std::is_same_v<T, Currency>)
                 putFixed(area, offset, x.tenThousandths);
@@ -72,8 +70,11 @@ void putFixedValue(std::vector<std::uint8_t>& area, std::size_t offset, const Va
 std::size_t utf8SequenceLength(std::string_view s, std::size_t i)
 {
     const auto b = static_cast<unsigned char>(s[i]);
-    const std::size_t len = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
-                          : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    const std::size_t len = b < 0x80 ? 1
+        : b >= 0xC2 && b <= 0xDF     ? 2
+        : b >= 0xE0 && b <= 0xEF     ? 3
+        : b >= 0xF0 && b <= 0xF4     ? 4
+                                     : 0;
     if (len == 0 || i + len > s.size())
         return 0;
     char32_t cp = len == 1 ? b : b & (0xFF >> (len + 1));
@@ -103,10 +104,8 @@ Result<std::string> encodeText(std::string_view utf8, int codePage, const std::s
             break;
         const std::string_view ch = utf8.substr(i, len);
         if (!encodeSingleByte(ch, codePage))
-            return invalid(where,
-                           "символа «" + std::string(ch) + "» нет в кодовой странице " +
-                               std::to_string(codePage),
-                           subject);
+            return invalid(
+                where, "символа «" + std::string(ch) + "» нет в кодовой странице " + std::to_string(codePage), subject);
         i += len;
     }
     return invalid(where, "текст не в кодировке UTF-8", subject);
@@ -118,9 +117,7 @@ Result<EncodedRow> encodeRow(const RowShape& shape, const std::vector<std::strin
     const std::string record = "Запись " + std::to_string(recordNumber);
     if (values.size() != shape.columns.size())
         return invalid(record,
-                       std::to_string(values.size()) + " значений вместо " +
-                           std::to_string(shape.columns.size()),
-                       "");
+                       std::to_string(values.size()) + " значений вместо " + std::to_string(shape.columns.size()), "");
 
     EncodedRow row{emptyCells(shape), {}};
     for (std::size_t i = 0; i < shape.columns.size(); ++i) {
@@ -133,8 +130,7 @@ Result<EncodedRow> encodeRow(const RowShape& shape, const std::vector<std::strin
             continue;  // null bit stays clear; a variable column gets no bytes
         }
         if (!holdsTypeOf(v, c.type))
-            return invalid(where, "значение не подходит к типу столбца «" + typeTitle(c.type) + "»",
-                           utf8Names[i]);
+            return invalid(where, "значение не подходит к типу столбца «" + typeTitle(c.type) + "»", utf8Names[i]);
         if (c.type == ColumnType::Boolean) {
             if (std::get<bool>(v))
                 setBit(row.cells.nullMask, c.number);
@@ -157,8 +153,7 @@ Result<EncodedRow> encodeRow(const RowShape& shape, const std::vector<std::strin
         }
         if (c.type == ColumnType::Memo) {
             if (bytes.size() > memo::kMaxLength)
-                return invalid(where, "текст MEMO длиннее " + std::to_string(memo::kMaxLength) + " байт",
-                               utf8Names[i]);
+                return invalid(where, "текст MEMO длиннее " + std::to_string(memo::kMaxLength) + " байт", utf8Names[i]);
             row.memoSlots.push_back(c.varIndex);
         } else if (bytes.size() > c.length) {
             return invalid(where,

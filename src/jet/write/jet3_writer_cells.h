@@ -28,5 +28,4 @@ Result<EncodedRow> encodeRow(const RowShape& shape, const std::vector<std::strin
 Result<std::string> encodeText(std::string_view utf8, int codePage, const std::string& where,
                                const std::string& subject);
 
-
 }  // namespace ormis::jet::jet3

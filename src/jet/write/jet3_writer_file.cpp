@@ -28,8 +28,7 @@ std::string reasonFor(int err)
 JetError writeError(const std::filesystem::path& target, int err)
 {
     return JetError{ErrorNumber::WriteFailed,
-                    "Не удалось записать файл «" + target.string() + "»: " + reasonFor(err) + ".",
-                    target.string()};
+                    "Не удалось записать файл «" + target.string() + "»: " + reasonFor(err) + ".", target.string()};
 }
 
 bool writeAll(int fd, const std::uint8_t* data, std::size_t size)

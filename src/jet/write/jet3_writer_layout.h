@@ -78,8 +78,8 @@ inline constexpr std::uint32_t kMaxPages = 1u << 24;
 inline constexpr std::uint32_t pageRow(std::uint32_t page, std::uint32_t row) { return (page << 8) | row; }
 
 namespace header {
-inline constexpr std::size_t kMagic = 0x00;          // 00 01 00 00
-inline constexpr std::size_t kFormatId = 0x04;       // "Standard Jet DB\0"
+inline constexpr std::size_t kMagic = 0x00;                               // 00 01 00 00
+inline constexpr std::size_t kFormatId = 0x04;                            // "Standard Jet DB\0"
 inline constexpr std::size_t kVersion = jet3Format.header.versionOffset;  // 0 = Jet 3
 inline constexpr std::size_t kMaskStart = jet3Format.header.maskedStart;
 inline constexpr std::size_t kMaskLength = jet3Format.header.maskedLength;
@@ -146,8 +146,8 @@ inline constexpr std::size_t kPagesPerBitmapPage = (kPageSize - kBitmapPageHeade
 namespace memo {
 inline constexpr std::size_t kHeaderLength = 12;
 inline constexpr std::uint8_t kInline = 0x80;
-inline constexpr std::uint8_t kOnePage = 0x40;   // one LVAL row holds the bytes
-inline constexpr std::uint8_t kChain = 0x00;     // LVAL rows of [next pointer][bytes]
+inline constexpr std::uint8_t kOnePage = 0x40;  // one LVAL row holds the bytes
+inline constexpr std::uint8_t kChain = 0x00;    // LVAL rows of [next pointer][bytes]
 inline constexpr std::size_t kMaxLength = 0xFFFFFF;
 }  // namespace memo
 

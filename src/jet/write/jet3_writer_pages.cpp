@@ -8,10 +8,7 @@
 namespace ormis::jet::jet3 {
 namespace {
 
-void setBit(std::uint8_t* bitmap, std::size_t bit)
-{
-    bitmap[bit / 8] |= static_cast<std::uint8_t>(1u << (bit % 8));
-}
+void setBit(std::uint8_t* bitmap, std::size_t bit) { bitmap[bit / 8] |= static_cast<std::uint8_t>(1u << (bit % 8)); }
 
 }  // namespace
 
@@ -52,7 +49,7 @@ std::uint32_t DataPageWriter::add(std::string_view row)
 {
     const auto fits = [&] {
         return !pages_.empty() && rowsOnPage_ < kMaxRowsPerPage &&
-               dataPage::kRowOffsets + 2 * (rowsOnPage_ + 1) + row.size() <= lowestRow_;
+            dataPage::kRowOffsets + 2 * (rowsOnPage_ + 1) + row.size() <= lowestRow_;
     };
     if (!fits())
         open(store_.allocate());
@@ -62,8 +59,7 @@ std::uint32_t DataPageWriter::add(std::string_view row)
     put16(&p[dataPage::kRowOffsets + 2 * rowsOnPage_], static_cast<std::uint16_t>(lowestRow_));
     const std::uint16_t rowNumber = rowsOnPage_++;
     put16(&p[dataPage::kRowCount], rowsOnPage_);
-    put16(&p[dataPage::kFreeSpace],
-          static_cast<std::uint16_t>(lowestRow_ - (dataPage::kRowOffsets + 2 * rowsOnPage_)));
+    put16(&p[dataPage::kFreeSpace], static_cast<std::uint16_t>(lowestRow_ - (dataPage::kRowOffsets + 2 * rowsOnPage_)));
     return pageRow(pages_.back(), rowNumber);
 }
 

@@ -18,10 +18,7 @@ std::uint16_t fixedSize(ColumnType type)
     }
 }
 
-bool isFixed(ColumnType type)
-{
-    return type == ColumnType::Boolean || fixedSize(type) > 0;
-}
+bool isFixed(ColumnType type) { return type == ColumnType::Boolean || fixedSize(type) > 0; }
 
 RowShape layOutColumns(std::vector<ColumnLayout> columns)
 {
@@ -91,8 +88,8 @@ std::optional<std::string> packRow(const RowShape& shape, const RowCells& cells)
     if (jumps > realJumps)
         row += static_cast<char>(0xFF);
     for (std::size_t k = realJumps; k-- > 0;) {
-        const auto first = std::find_if(offsets.begin(), offsets.end(),
-                                        [&](std::size_t o) { return o >= 256 * (k + 1); });
+        const auto first =
+            std::find_if(offsets.begin(), offsets.end(), [&](std::size_t o) { return o >= 256 * (k + 1); });
         row += static_cast<char>(first - offsets.begin());
     }
     row += static_cast<char>(n);

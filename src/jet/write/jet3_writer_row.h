@@ -27,7 +27,7 @@ struct ColumnLayout {
     std::uint16_t number = 0;    // null-mask bit
     std::uint16_t varIndex = 0;  // variable columns: slot in the offset table; fixed: variable columns before it
     std::uint16_t fixedOffset = 0;
-    std::uint16_t length = 0;    // descriptor length field
+    std::uint16_t length = 0;  // descriptor length field
 };
 
 struct RowShape {

@@ -25,12 +25,12 @@ QString ShapeAccessible::text(QAccessible::Text t) const
 }
 
 // The drawn shape, not the whole pixels of the stop over it.
-QRect ShapeAccessible::rect() const
-{
-    return onScreen(*stop_->parentWidget(), stop_->shape().drawnRect(1.0));
-}
+QRect ShapeAccessible::rect() const { return onScreen(*stop_->parentWidget(), stop_->shape().drawnRect(1.0)); }
 
-QStringList ShapeAccessible::actionNames() const { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+QStringList ShapeAccessible::actionNames() const
+{
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+}
 
 void ShapeAccessible::doAction(const QString& actionName)
 {
@@ -70,8 +70,9 @@ void PictureBoxAccessible::doAction(const QString& actionName)
 
 QStringList PictureBoxAccessible::keyBindingsForAction(const QString& actionName) const
 {
-    return actionName == pressAction() && box_->owner().clickable() ? kPressKeys
-                                                                    : QAccessibleWidget::keyBindingsForAction(actionName);
+    return actionName == pressAction() && box_->owner().clickable()
+        ? kPressKeys
+        : QAccessibleWidget::keyBindingsForAction(actionName);
 }
 
 }  // namespace ormis::toolkit

@@ -70,7 +70,8 @@ void FocusRing::paintEvent(QPaintEvent*)
     const double out = kGap + kWidth / 2;
     const QRectF ring = marked_.adjusted(-out, -out, out, out);
     // Dark inside a light halo, so the ring shows on the black top, the grey body and the panels.
-    for (const auto& [colour, width] : {std::pair{QColor(Qt::white), kWidth + 1}, std::pair{QColor(0, 70, 160), kWidth}}) {
+    for (const auto& [colour, width] :
+         {std::pair{QColor(Qt::white), kWidth + 1}, std::pair{QColor(0, 70, 160), kWidth}}) {
         painter.setPen(QPen(colour, width));
         painter.setBrush(Qt::NoBrush);
         if (round_)

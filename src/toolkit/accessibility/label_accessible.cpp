@@ -30,10 +30,7 @@ QString LabelAccessible::text(QAccessible::Text t) const
     }
 }
 
-QRect LabelAccessible::rect() const
-{
-    return onScreen(*surfaceOf(label_), label_.pixelRect(1.0));
-}
+QRect LabelAccessible::rect() const { return onScreen(*surfaceOf(label_), label_.pixelRect(1.0)); }
 
 QAccessible::State LabelAccessible::state() const
 {

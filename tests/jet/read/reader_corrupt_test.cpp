@@ -30,16 +30,19 @@ struct Outcome {
     std::vector<std::string> names;  // trname of each record, "NULL" for NULL
 };
 
-fs::path writeTemp(const std::vector<std::uint8_t>& image) {
+fs::path writeTemp(const std::vector<std::uint8_t>& image)
+{
     static int n = 0;
-    fs::path p = fs::temp_directory_path() / ("ormis-corrupt-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + ".mdb");
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(image.data()),
-                                             static_cast<std::streamsize>(image.size()));
+    fs::path p = fs::temp_directory_path() /
+        ("ormis-corrupt-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + ".mdb");
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
     return p;
 }
 
 // Opens, opens "transistor" and reads every value of every record; stops at the first error.
-Outcome readAll(const std::vector<std::uint8_t>& image) {
+Outcome readAll(const std::vector<std::uint8_t>& image)
+{
     Outcome out;
     fs::path p = writeTemp(image);
     auto db = Database::open(p);
@@ -49,38 +52,48 @@ Outcome readAll(const std::vector<std::uint8_t>& image) {
     }
     auto table = db->openTable("transistor");
     fs::remove(p);  // the open file stays readable
-    if (!table) return {Stage::OpenTable, table.error(), {}};
+    if (!table)
+        return {Stage::OpenTable, table.error(), {}};
     auto cursor = table->cursor();
     for (auto more = cursor.moveFirst();; more = cursor.moveNext()) {
-        if (!more) return {Stage::Scan, more.error(), out.names};
-        if (!*more) break;
+        if (!more)
+            return {Stage::Scan, more.error(), out.names};
+        if (!*more)
+            break;
         for (std::size_t i = 0; i < table->columns().size(); ++i) {
             auto v = cursor.value(i);
-            if (!v) return {Stage::Scan, v.error(), out.names};
-            if (i == 0) out.names.push_back(isNull(*v) ? "NULL" : std::get<std::string>(*v));
+            if (!v)
+                return {Stage::Scan, v.error(), out.names};
+            if (i == 0)
+                out.names.push_back(isNull(*v) ? "NULL" : std::get<std::string>(*v));
         }
     }
     return out;
 }
 
-std::vector<std::uint8_t> patched(std::vector<std::uint8_t> image, const std::vector<Patch>& patches) {
+std::vector<std::uint8_t> patched(std::vector<std::uint8_t> image, const std::vector<Patch>& patches)
+{
     for (const auto& patch : patches)
-        for (std::size_t i = 0; i < patch.bytes.size(); ++i) image[patch.offset + i] = patch.bytes[i];
+        for (std::size_t i = 0; i < patch.bytes.size(); ++i)
+            image[patch.offset + i] = patch.bytes[i];
     return image;
 }
 
-std::uint16_t rowStart(const std::vector<std::uint8_t>& image, std::size_t row) {
+std::uint16_t rowStart(const std::vector<std::uint8_t>& image, std::size_t row)
+{
     std::size_t at = TinyJet3::rowEntry(TinyJet3::kTableData, row);
     return static_cast<std::uint16_t>(image[at] | image[at + 1] << 8);
 }
 
-TEST(ReaderCorrupt, IntactTinyDatabaseReads) {
+TEST(ReaderCorrupt, IntactTinyDatabaseReads)
+{
     Outcome o = readAll(TinyJet3().image);
     EXPECT_EQ(o.stage, Stage::None) << o.error.text;
     EXPECT_EQ(o.names, (std::vector<std::string>{"КТ502А", "KT315", ""}));
 }
 
-TEST(ReaderCorrupt, EachDamageGivesItsError) {
+TEST(ReaderCorrupt, EachDamageGivesItsError)
+{
     const std::vector<std::uint8_t> base = TinyJet3().image;
     const std::size_t row0 = TinyJet3::kTableData * P + rowStart(base, 0);
     const std::size_t row2 = TinyJet3::kTableData * P + rowStart(base, 2);
@@ -95,7 +108,10 @@ TEST(ReaderCorrupt, EachDamageGivesItsError) {
         {"catalog usage map row beyond the map page's rows", {{2 * P + 35, {0x09, 0x03, 0, 0}}}, Stage::Open, 2},
         {"usage map pointing past the end of the file", {{tdef + 35, {0x00, 0x63, 0x00, 0x00}}}, Stage::OpenTable, 5},
         {"usage map of an unknown kind", {{3 * P + 2048 - 133 * 3, {0x02}}}, Stage::OpenTable, 3},
-        {"usage map naming pages past the end", {{3 * P + 2048 - 133 * 3 + 5, {0x01, 0x00, 0xFF}}}, Stage::OpenTable, 3},
+        {"usage map naming pages past the end",
+         {{3 * P + 2048 - 133 * 3 + 5, {0x01, 0x00, 0xFF}}},
+         Stage::OpenTable,
+         3},
         {"column count larger than the definition", {{tdef + 25, {0xFF, 0x00}}}, Stage::OpenTable, 5},
         {"definition chained to itself", {{tdef + 4, {0x05, 0, 0, 0}}}, Stage::OpenTable, 5},
         {"definition chained past the end", {{tdef + 4, {0x40, 0, 0, 0}}}, Stage::OpenTable, 5},
@@ -109,8 +125,12 @@ TEST(ReaderCorrupt, EachDamageGivesItsError) {
         {"memo on the header page", {{row2 + 5, {0x04, 0, 0, 0x40, 0x00, 0x00, 0, 0}}}, Stage::Scan, 0},
         {"memo chain with both flags", {{row2 + 5, {0x04, 0, 0, 0xC0}}}, Stage::Scan, 6},
         {"memo chain longer than the file", {{row2 + 5, {0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x06, 0, 0}}}, Stage::Scan, 6},
-        {"moved record pointing at itself", {{TinyJet3::rowEntry(6, 0), {base[TinyJet3::rowEntry(6, 0)], static_cast<std::uint8_t>(base[TinyJet3::rowEntry(6, 0) + 1] | 0x40)}},
-                                             {row0, {0x00, 0x06, 0x00, 0x00}}}, Stage::Scan, 6},
+        {"moved record pointing at itself",
+         {{TinyJet3::rowEntry(6, 0),
+           {base[TinyJet3::rowEntry(6, 0)], static_cast<std::uint8_t>(base[TinyJet3::rowEntry(6, 0) + 1] | 0x40)}},
+          {row0, {0x00, 0x06, 0x00, 0x00}}},
+         Stage::Scan,
+         6},
         {"unknown column type", {{TinyJet3::columnEntry(5, 1), {0x13}}}, Stage::Scan, 6},
     };
     for (const auto& c : cases) {
@@ -122,7 +142,8 @@ TEST(ReaderCorrupt, EachDamageGivesItsError) {
     }
 }
 
-TEST(ReaderCorrupt, DeletedRowsAreSkippedAndMovedRecordsFollowed) {
+TEST(ReaderCorrupt, DeletedRowsAreSkippedAndMovedRecordsFollowed)
+{
     const std::vector<std::uint8_t> base = TinyJet3().image;
     auto flagged = [&](std::size_t row, std::uint8_t flag) {
         std::size_t at = TinyJet3::rowEntry(6, row);
@@ -137,7 +158,9 @@ TEST(ReaderCorrupt, DeletedRowsAreSkippedAndMovedRecordsFollowed) {
         {"middle row deleted", {flagged(1, 0x80)}, {"КТ502А", ""}},
         {"all rows deleted", {flagged(0, 0x80), flagged(1, 0x80), flagged(2, 0xC0)}, {}},
         // Record 0 now lives in row 2, which carries the deleted flag as a moved record's new home does.
-        {"first record moved to row 2", {flagged(0, 0x40), {row0, {0x02, 0x06, 0x00, 0x00}}, flagged(2, 0x80)}, {"", "KT315"}},
+        {"first record moved to row 2",
+         {flagged(0, 0x40), {row0, {0x02, 0x06, 0x00, 0x00}}, flagged(2, 0x80)},
+         {"", "KT315"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,7 +172,8 @@ TEST(ReaderCorrupt, DeletedRowsAreSkippedAndMovedRecordsFollowed) {
 
 // The same records through the other layouts a table may have: pages
 // encrypted with a database key, and a usage map that lists bitmap pages.
-TEST(ReaderLayouts, EncryptedPagesAndSecondKindOfUsageMap) {
+TEST(ReaderLayouts, EncryptedPagesAndSecondKindOfUsageMap)
+{
     const std::vector<std::string> expected = {"КТ502А", "KT315", ""};
 
     TinyJet3 encrypted;
@@ -173,7 +197,8 @@ TEST(ReaderLayouts, EncryptedPagesAndSecondKindOfUsageMap) {
     auto& b = bitmapped.image;
     b.resize(8 * P, 0);
     const std::size_t mapRow = 3 * P + 2048 - 133 * 3;
-    std::fill(b.begin() + static_cast<std::ptrdiff_t>(mapRow), b.begin() + static_cast<std::ptrdiff_t>(mapRow + 133), 0);
+    std::fill(b.begin() + static_cast<std::ptrdiff_t>(mapRow), b.begin() + static_cast<std::ptrdiff_t>(mapRow + 133),
+              0);
     bitmapped.set(mapRow, {0x01, 0x07, 0x00, 0x00, 0x00});
     bitmapped.set(7 * P, {0x05, 0x01, 0x00, 0x00, 0x40});
     o = readAll(b);
@@ -188,11 +213,12 @@ TEST(ReaderLayouts, EncryptedPagesAndSecondKindOfUsageMap) {
 }
 
 // Row 2's note moved off the row: to one long-value row, or to a chain of two.
-TEST(ReaderLayouts, MemoOnLongValuePages) {
+TEST(ReaderLayouts, MemoOnLongValuePages)
+{
     auto bytes = [](const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };
     const std::uint32_t lval = 0x4C41564C;
     const std::vector<std::uint8_t> single = bytes("\xCF\xE0\xF0\xE0\xEC\xE5\xF2\xF0\xFB");  // Параметры
-    std::vector<std::uint8_t> first = {0x02, 0x07, 0x00, 0x00};  // next: row 2 of page 7
+    std::vector<std::uint8_t> first = {0x02, 0x07, 0x00, 0x00};                              // next: row 2 of page 7
     first.insert(first.end(), 300, 'a');
     std::vector<std::uint8_t> second = {0x00, 0x00, 0x00, 0x00};
     second.insert(second.end(), 200, 'b');
@@ -228,7 +254,8 @@ TEST(ReaderLayouts, MemoOnLongValuePages) {
     }
 }
 
-TEST(ReaderCorrupt, LookupsThatFindNothing) {
+TEST(ReaderCorrupt, LookupsThatFindNothing)
+{
     fs::path p = writeTemp(TinyJet3().image);
     auto db = Database::open(p);
     fs::remove(p);
@@ -245,8 +272,7 @@ TEST(ReaderCorrupt, LookupsThatFindNothing) {
     EXPECT_EQ(cursor.value(0).error().number, ErrorNumber::NoCurrentRecord);
     ASSERT_TRUE(*cursor.moveFirst());
     EXPECT_EQ(cursor.value(3).error().number, ErrorNumber::ItemNotFound);
-    while (*cursor.moveNext()) {
-    }
+    while (*cursor.moveNext()) {}
     EXPECT_TRUE(cursor.eof());
     EXPECT_EQ(cursor.value(0).error().number, ErrorNumber::NoCurrentRecord);
     EXPECT_FALSE(*cursor.moveNext());

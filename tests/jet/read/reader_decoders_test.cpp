@@ -13,7 +13,8 @@ namespace {
 
 using B = std::vector<std::uint8_t>;
 
-TEST(TextDecoding, Utf16AndItsCompressedForm) {
+TEST(TextDecoding, Utf16AndItsCompressedForm)
+{
     struct Case {
         const char* name;
         B bytes;
@@ -32,7 +33,8 @@ TEST(TextDecoding, Utf16AndItsCompressedForm) {
     }
 }
 
-TEST(TextDecoding, Jet3CodePages) {
+TEST(TextDecoding, Jet3CodePages)
+{
     const B bytes = {0xCA, 0xD2, 0x35, 0x30, 0x32, 0xC0};
     EXPECT_EQ(TextDecoder::builtIn(1251).decode(bytes), "КТ502А");
     EXPECT_EQ(TextDecoder::builtIn(1252).decode(bytes), "ÊÒ502À");
@@ -63,28 +65,37 @@ TEST(TextDecoding, Jet3CodePages) {
     struct Name {
         const char* name;
         int number;
-    } names[] = {{"1251", 1251}, {"CP1251", 1251}, {"cp1252", 1252}, {"windows-1251", 1251},
-                 {"WIN1251", 1251}, {"MS936", 936}, {"GBK", 0}, {"CP", 0}, {"", 0}};
-    for (const auto& n : names) EXPECT_EQ(codePageNumberOf(n.name), n.number) << n.name;
+    } names[] = {
+        {"1251", 1251}, {"CP1251", 1251}, {"cp1252", 1252}, {"windows-1251", 1251}, {"WIN1251", 1251}, {"MS936", 936},
+        {"GBK", 0},     {"CP", 0},        {"", 0}};
+    for (const auto& n : names)
+        EXPECT_EQ(codePageNumberOf(n.name), n.number) << n.name;
 }
 
-TEST(NameMatching, CaseIsIgnoredAsAccessIgnoresIt) {
+TEST(NameMatching, CaseIsIgnoredAsAccessIgnoresIt)
+{
     struct Case {
         const char* a;
         const char* b;
         bool same;
     } cases[] = {
-        {"transistor", "TRANSISTOR", true}, {"ТРАНЗИСТОР", "транзистор", true}, {"Ёлка", "ёЛКА", true},
-        {"ÉTÉ", "été", true},              {"ΣΙΓΜΑ", "σιγμα", true},           {"Uke", "Uk", false},
+        {"transistor", "TRANSISTOR", true},
+        {"ТРАНЗИСТОР", "транзистор", true},
+        {"Ёлка", "ёЛКА", true},
+        {"ÉTÉ", "été", true},
+        {"ΣΙΓΜΑ", "σιγμα", true},
+        {"Uke", "Uk", false},
         {"КТ", "KT", false},  // Cyrillic against Latin look-alikes
         {"", "", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(sameName(c.a, c.b), c.same) << c.a << " / " << c.b;
+    for (const auto& c : cases)
+        EXPECT_EQ(sameName(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
 
 // A Jet 3 row of 310 bytes: two variable columns, the second past byte 256,
 // so its offset needs the jump table.
-TEST(RowLayoutJet3, JumpTableCarriesOffsetsPast256) {
+TEST(RowLayoutJet3, JumpTableCarriesOffsetsPast256)
+{
     B row = {2};
     row.insert(row.end(), 300, 'a');
     row.insert(row.end(), {'x', 'y', 'z'});
@@ -115,7 +126,8 @@ TEST(RowLayoutJet3, JumpTableCarriesOffsetsPast256) {
     EXPECT_EQ(bad.error().page, 6u);
 }
 
-TEST(NumericValues, MagnitudeSignAndScale) {
+TEST(NumericValues, MagnitudeSignAndScale)
+{
     struct Case {
         const char* name;
         B bytes;
@@ -124,7 +136,9 @@ TEST(NumericValues, MagnitudeSignAndScale) {
     } cases[] = {
         {"zero", B(17, 0), false, "0"},
         {"12345 negative", {0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x39, 0x30, 0, 0}, true, "12345"},
-        {"2^96, the top word", {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false,
+        {"2^96, the top word",
+         {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         false,
          "79228162514264337593543950336"},
     };
     for (const auto& c : cases) {

@@ -18,13 +18,15 @@ namespace {
 
 class TempDir {
 public:
-    TempDir() {
+    TempDir()
+    {
         std::string pattern = (fs::temp_directory_path() / "ormis-jet-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
     ~TempDir() { fs::remove_all(path_); }
     const fs::path& path() const { return path_; }
-    fs::path write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+    fs::path write(const std::string& name, const std::vector<std::uint8_t>& bytes) const
+    {
         std::ofstream out(path_ / name, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path_ / name;
@@ -36,7 +38,8 @@ private:
 
 std::vector<std::uint8_t> bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
 
-TEST(ReaderFiles, EachUnreadableFileHasItsNumber) {
+TEST(ReaderFiles, EachUnreadableFileHasItsNumber)
+{
     TempDir dir;
     std::vector<std::uint8_t> tiny = ormis::test::TinyJet3().image;
     std::vector<std::uint8_t> futureVersion = tiny;
@@ -53,7 +56,8 @@ TEST(ReaderFiles, EachUnreadableFileHasItsNumber) {
         {"a folder", dir.path(), ErrorNumber::CannotOpen},
         {"empty file", dir.write("empty.mdb", {}), ErrorNumber::UnrecognizedFormat},
         {"text file", dir.write("text.mdb", bytesOf("Транзисторы КТ315\nКТ502А\n")), ErrorNumber::UnrecognizedFormat},
-        {"header only, shorter than a page", dir.write("short.mdb", std::vector<std::uint8_t>(tiny.begin(), tiny.begin() + 1024)),
+        {"header only, shorter than a page",
+         dir.write("short.mdb", std::vector<std::uint8_t>(tiny.begin(), tiny.begin() + 1024)),
          ErrorNumber::UnrecognizedFormat},
         {"unknown version byte", dir.write("v7.mdb", futureVersion), ErrorNumber::UnrecognizedFormat},
         {"page 0 of another type", dir.write("type.mdb", notZeroFirst), ErrorNumber::UnrecognizedFormat},
@@ -70,7 +74,8 @@ TEST(ReaderFiles, EachUnreadableFileHasItsNumber) {
     }
 }
 
-TEST(ReaderFiles, MessagesAreTheEngineTexts) {
+TEST(ReaderFiles, MessagesAreTheEngineTexts)
+{
     EXPECT_EQ(fileNotFoundError("/x/trans.mdb").text, "Не удается найти файл '/x/trans.mdb'.");
     EXPECT_EQ(cannotOpenError("/x").text,
               "Не удается открыть файл '/x'. Он уже открыт монопольно другим пользователем или нет прав на "
@@ -84,7 +89,8 @@ TEST(ReaderFiles, MessagesAreTheEngineTexts) {
     EXPECT_EQ(itemNotFoundError("Uke").code(), 3265);
 }
 
-TEST(ReaderFiles, CodePageNoConverterKnowsIsInvalidArgument) {
+TEST(ReaderFiles, CodePageNoConverterKnowsIsInvalidArgument)
+{
     TempDir dir;
     fs::path p = dir.write("trans.mdb", ormis::test::TinyJet3().image);
     auto db = Database::open(p, OpenOptions{.jet3Charset = "NO-SUCH-CHARSET"});
@@ -101,8 +107,10 @@ TEST(ReaderFiles, CodePageNoConverterKnowsIsInvalidArgument) {
     EXPECT_EQ(std::get<std::string>(*cursor.value(0)), "КТ502А");
 }
 
-TEST(ReaderFiles, UnreadableFileIsCannotOpen) {
-    if (::geteuid() == 0) GTEST_SKIP() << "running as root: permissions do not stop reading";
+TEST(ReaderFiles, UnreadableFileIsCannotOpen)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root: permissions do not stop reading";
     TempDir dir;
     fs::path p = dir.write("locked.mdb", ormis::test::TinyJet3().image);
     fs::permissions(p, fs::perms::none);
@@ -111,7 +119,8 @@ TEST(ReaderFiles, UnreadableFileIsCannotOpen) {
     EXPECT_EQ(db.error().number, ErrorNumber::CannotOpen);
 }
 
-TEST(ReaderFiles, ReadingWritesNothing) {
+TEST(ReaderFiles, ReadingWritesNothing)
+{
     TempDir dir;
     fs::path p = dir.write("trans.mdb", ormis::test::TinyJet3().image);
     // Read-only file in a read-only folder: any attempt to write or create would fail loudly.
@@ -127,11 +136,13 @@ TEST(ReaderFiles, ReadingWritesNothing) {
         ASSERT_TRUE(table);
         auto cursor = table->cursor();
         for (auto more = cursor.moveFirst(); more && *more; more = cursor.moveNext())
-            for (std::size_t i = 0; i < table->columns().size(); ++i) ASSERT_TRUE(cursor.value(i));
+            for (std::size_t i = 0; i < table->columns().size(); ++i)
+                ASSERT_TRUE(cursor.value(i));
     }
     fs::permissions(dir.path(), fs::perms::owner_all);
     std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir.path())) names.insert(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        names.insert(e.path().filename().string());
     EXPECT_EQ(names, std::set<std::string>{"trans.mdb"});
     EXPECT_EQ(fs::last_write_time(p), before);
     std::ifstream again(p, std::ios::binary);

@@ -13,23 +13,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::uint8_t> load(const fs::path& p) {
+std::vector<std::uint8_t> load(const fs::path& p)
+{
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void save(const fs::path& p, const std::vector<std::uint8_t>& bytes, std::size_t length) {
+void save(const fs::path& p, const std::vector<std::uint8_t>& bytes, std::size_t length)
+{
     std::ofstream(p, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(length));
 }
 
-TEST(ReaderSweep, CutAndFlippedSamplesNeverCrash) {
+TEST(ReaderSweep, CutAndFlippedSamplesNeverCrash)
+{
     const fs::path dir(ORMIS_SAMPLES_DIR);
-    if (!fs::is_directory(dir)) GTEST_SKIP() << "sample databases not found at " << dir;
+    if (!fs::is_directory(dir))
+        GTEST_SKIP() << "sample databases not found at " << dir;
     const fs::path scratch = fs::temp_directory_path() / ("ormis-sweep-" + std::to_string(::getpid()) + ".mdb");
     int files = 0;
     for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.path().extension() != ".mdb") continue;
+        if (entry.path().extension() != ".mdb")
+            continue;
         SCOPED_TRACE(entry.path().filename().string());
         ++files;
         std::vector<std::uint8_t> bytes = load(entry.path());

@@ -16,9 +16,8 @@ using jet::ErrorNumber;
 using jet::Null;
 using jet::Value;
 
-const jet::TableSpec kTable{"transistor",
-                            {{"transname", ColumnType::Text, 6}, {"Uke", ColumnType::Single},
-                             {"ok", ColumnType::Boolean}}};
+const jet::TableSpec kTable{
+    "transistor", {{"transname", ColumnType::Text, 6}, {"Uke", ColumnType::Single}, {"ok", ColumnType::Boolean}}};
 
 std::vector<Value> goodRow() { return {std::string("КТ315А"), 25.0f, true}; }
 
@@ -28,7 +27,7 @@ TEST(WriterErrors, InvalidInputNamesRecordAndColumn)
         const char* name;
         jet::TableSpec table;
         std::vector<std::vector<Value>> rows;
-        const char* textHas;   // part of the error text
+        const char* textHas;  // part of the error text
         const char* subject;
     };
     auto withRow2 = [](std::vector<Value> row) { return std::vector<std::vector<Value>>{goodRow(), row}; };
@@ -44,26 +43,37 @@ TEST(WriterErrors, InvalidInputNamesRecordAndColumn)
         {"NULL Boolean", kTable, withRow2({std::string("a"), 1.0f, Null{}}),
          "Запись 2, столбец «ok»: логическое поле не может быть пустым", "ok"},
         {"too few values", kTable, withRow2({std::string("a"), 1.0f}), "Запись 2: 2 значений вместо 3", ""},
-        {"duplicate column name", {"t", {{"Uke", ColumnType::Long}, {"uKE", ColumnType::Long}}}, {},
-         "Столбец «uKE» указан дважды", "uKE"},
-        {"duplicate Cyrillic name", {"t", {{"Имя", ColumnType::Long}, {"иМЯ", ColumnType::Long}}}, {},
-         "Столбец «иМЯ» указан дважды", "иМЯ"},
+        {"duplicate column name",
+         {"t", {{"Uke", ColumnType::Long}, {"uKE", ColumnType::Long}}},
+         {},
+         "Столбец «uKE» указан дважды",
+         "uKE"},
+        {"duplicate Cyrillic name",
+         {"t", {{"Имя", ColumnType::Long}, {"иМЯ", ColumnType::Long}}},
+         {},
+         "Столбец «иМЯ» указан дважды",
+         "иМЯ"},
         {"empty table name", {"", {{"a", ColumnType::Long}}}, {}, "Таблица: имя не может быть пустым", ""},
-        {"name of 65 characters", {std::string(65, 'n'), {{"a", ColumnType::Long}}}, {}, "имя длиннее 64",
-         ""},
+        {"name of 65 characters", {std::string(65, 'n'), {{"a", ColumnType::Long}}}, {}, "имя длиннее 64", ""},
         {"no columns", {"t", {}}, {}, "Таблица «t»: нет ни одного столбца", "t"},
         {"text length 0", {"t", {{"a", ColumnType::Text, 0}}}, {}, "размер поля 0 вне пределов 1..255", "a"},
         {"unwritable type", {"t", {{"g", ColumnType::Guid}}}, {}, "тип «код репликации» не поддерживается", "g"},
-        {"the catalog's name", {"MSysObjects", {{"a", ColumnType::Long}}}, {}, "имя занято системной таблицей",
+        {"the catalog's name",
+         {"MSysObjects", {{"a", ColumnType::Long}}},
+         {},
+         "имя занято системной таблицей",
          "MSysObjects"},
         {"row too long for a page",
-         {"t", [] {
+         {"t",
+          [] {
               std::vector<jet::ColumnSpec> c;
               for (int i = 0; i < 9; ++i)
                   c.push_back({"c" + std::to_string(i), ColumnType::Text, 255});
               return c;
           }()},
-         {std::vector<Value>(9, Value{std::string(255, 'x')})}, "Запись 1: запись длиннее 2012 байт", ""},
+         {std::vector<Value>(9, Value{std::string(255, 'x')})},
+         "Запись 1: запись длиннее 2012 байт",
+         ""},
     };
     ScratchDir dir;
     for (const Case& k : cases) {
@@ -106,7 +116,7 @@ TEST(WriterErrors, TargetKeptWhenWriteIsRefusedReplacedWhenItSucceeds)
     ASSERT_TRUE(jet::writeJet3(out, kTable, {goodRow()}).ok());
     EXPECT_EQ(contentOf(out).size(), 7u * 2048);  // six fixed pages and one data page
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary left";
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(out.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
@@ -134,8 +144,8 @@ TEST(WriterErrors, WriteFailures)
         EXPECT_NE(r.error().text.find(k.reason), std::string::npos) << r.error().text;
     }
     if (::geteuid() != 0) {  // root writes through any permission
-        std::filesystem::permissions(dir / "folder", std::filesystem::perms::owner_read |
-                                                         std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(dir / "folder",
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         const auto r = jet::writeJet3(dir / "folder" / "trans.mdb", kTable, {goodRow()});
         ASSERT_FALSE(r.ok());
         EXPECT_NE(r.error().text.find("нет прав на запись"), std::string::npos) << r.error().text;

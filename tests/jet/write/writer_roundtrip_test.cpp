@@ -40,15 +40,15 @@ TEST(WriterRoundTrip, EveryTypeCyrillicNullAndEmptyText)
                                 {"beta", ColumnType::Text, 40},
                                 {"notes", ColumnType::Memo}}};
     const std::vector<std::vector<Value>> rows = {
-        {std::string("КТ502Г"), 40.0f, 0.1, 150, std::int16_t{-5}, std::uint8_t{255}, true,
-         jet::Currency{12500}, jet::DateTime{45000.5}, jet::Bytes{0x01, 0xAB, 0xFF}, std::string("80(-)240"),
+        {std::string("КТ502Г"), 40.0f, 0.1, 150, std::int16_t{-5}, std::uint8_t{255}, true, jet::Currency{12500},
+         jet::DateTime{45000.5}, jet::Bytes{0x01, 0xAB, 0xFF}, std::string("80(-)240"),
          std::string("Uкэ0 = 40 В; «кавычки», ёЁ, №")},
         {Null{}, Null{}, Null{}, Null{}, Null{}, Null{}, false, Null{}, Null{}, Null{}, Null{}, Null{}},
-        {std::string(""), 0.0f, 0.0, 0, std::int16_t{0}, std::uint8_t{0}, false, jet::Currency{0},
-         jet::DateTime{0}, jet::Bytes{}, std::string(""), std::string("")},
-        {std::string("ЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯ"), FLT_MAX, -1e300, INT32_MIN, std::int16_t{SHRT_MIN},
-         std::uint8_t{1}, true, jet::Currency{-1}, jet::DateTime{36526.75}, jet::Bytes(8, 0x5A),
-         repeat("ж", 40), std::string("tab\tand\nnew line\\")},
+        {std::string(""), 0.0f, 0.0, 0, std::int16_t{0}, std::uint8_t{0}, false, jet::Currency{0}, jet::DateTime{0},
+         jet::Bytes{}, std::string(""), std::string("")},
+        {std::string("ЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯ"), FLT_MAX, -1e300, INT32_MIN, std::int16_t{SHRT_MIN}, std::uint8_t{1}, true,
+         jet::Currency{-1}, jet::DateTime{36526.75}, jet::Bytes(8, 0x5A), repeat("ж", 40),
+         std::string("tab\tand\nnew line\\")},
         {std::string("Tab\there"), 1e-30f, 5e-324, INT32_MAX, std::int16_t{SHRT_MAX}, std::uint8_t{128}, false,
          jet::Currency{922337203685477LL}, jet::DateTime{73050 + 86399 / 86400.0}, Null{}, Null{}, Null{}},
     };
@@ -65,14 +65,16 @@ TEST(WriterRoundTrip, EveryTypeCyrillicNullAndEmptyText)
 TEST(WriterRoundTrip, MemoInlineOnOneLongValuePageAndChained)
 {
     const jet::TableSpec table{"memos",
-                               {{"id", ColumnType::Long}, {"text", ColumnType::Text, 255}, {"note", ColumnType::Memo},
+                               {{"id", ColumnType::Long},
+                                {"text", ColumnType::Text, 255},
+                                {"note", ColumnType::Memo},
                                 {"more", ColumnType::Memo}}};
     const std::string full255 = repeat("щ", 255);
     const std::vector<std::vector<Value>> rows = {
         {1, std::string("inline, short"), std::string("коротко"), Null{}},
         {2, std::string("inline, spans two 256-byte boundaries"), repeat("м", 700), std::string("")},
-        {3, full255, repeat("д", 1900), std::string("x")},     // row too long: one LVAL row
-        {4, full255, repeat("ц", 5000), repeat("ч", 1990)},    // a chain, and a second memo moved out
+        {3, full255, repeat("д", 1900), std::string("x")},   // row too long: one LVAL row
+        {4, full255, repeat("ц", 5000), repeat("ч", 1990)},  // a chain, and a second memo moved out
         {5, std::string("largest first"), repeat("а", 1200), repeat("б", 1000)},
         {6, Null{}, repeat("ф", 8000), Null{}},  // mdb-export shows at most 16 KiB of UTF-8
     };

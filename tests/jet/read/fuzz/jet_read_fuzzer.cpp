@@ -9,16 +9,20 @@
 
 #include "read_everything.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     int fd = ::memfd_create("jet-fuzz", MFD_CLOEXEC);
-    if (fd < 0) return 0;
+    if (fd < 0)
+        return 0;
     std::size_t done = 0;
     while (done < size) {
         ssize_t n = ::write(fd, data + done, size - done);
-        if (n <= 0) break;
+        if (n <= 0)
+            break;
         done += static_cast<std::size_t>(n);
     }
-    if (done == size) ormis::test::readEverything("/proc/self/fd/" + std::to_string(fd));
+    if (done == size)
+        ormis::test::readEverything("/proc/self/fd/" + std::to_string(fd));
     ::close(fd);
     return 0;
 }

@@ -8,12 +8,14 @@
 
 using ormis::test::TinyJet3;
 
-static void save(const std::string& name, const std::vector<std::uint8_t>& image) {
+static void save(const std::string& name, const std::vector<std::uint8_t>& image)
+{
     std::ofstream("corpus/" + name, std::ios::binary)
         .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
 }
 
-int main() {
+int main()
+{
     TinyJet3 plain;
     save("tiny-jet3", plain.image);
 

@@ -9,11 +9,14 @@
 
 namespace ormis::test {
 
-inline bool readEverything(const std::filesystem::path& path) {
+inline bool readEverything(const std::filesystem::path& path)
+{
     auto db = jet::Database::open(path);
-    if (!db) return false;
+    if (!db)
+        return false;
     auto names = db->tableNames(true);
-    if (!names) return false;
+    if (!names)
+        return false;
     bool clean = true;
     for (const auto& name : *names) {
         auto table = db->openTable(name);
@@ -27,9 +30,11 @@ inline bool readEverything(const std::filesystem::path& path) {
                 clean = false;
                 break;
             }
-            if (!*more) break;
+            if (!*more)
+                break;
             for (std::size_t i = 0; i < table->columns().size(); ++i)
-                if (!cursor.value(i)) clean = false;
+                if (!cursor.value(i))
+                    clean = false;
         }
     }
     return clean;
