@@ -6,8 +6,9 @@
 #include "lookup/transistor_table.h"
 #include "marking/spoken_marking.h"
 #include "marking/swatch_table.h"
-#include "window/hit_test.h"
 #include "toolkit/key_codes.h"
+#include "toolkit/tab_chain.h"
+#include "window/hit_test.h"
 #include "window/package_drawing.h"
 
 #include <QCoreApplication>
@@ -92,26 +93,22 @@ bool Form1::Form_Load()
 // parameter lines in the design's order. The panels are no stops: there is nothing to do on them.
 void Form1::reachDotsFromTheKeyboard()
 {
-    QWidget* previous = nullptr;
-    const auto chain = [&previous](QWidget* next) {
-        if (previous)
-            QWidget::setTabOrder(previous, next);
-        previous = next;
-    };
+    std::vector<QWidget*> stops;
     for (int p = 0; p < marking::kPaletteCount; ++p) {
         const int k = marking::kPalettes[p].dot;
         toolkit::Shape& dot = ui->shape(k);
         dot.setTabStop(true);
         dot.setKeyDownHandler([this](int index, int keyCode, int shift) { shape_KeyDown(index, keyCode, shift); });
         dot.setAccessibleNameSource([this, k] { return QString::fromStdString(marking::dotDescription(marking, k)); });
-        chain(dot.focusStop());
+        stops.push_back(dot.focusStop());
         for (int i = marking::kPalettes[p].first; i <= marking::kPalettes[p].last; ++i)
-            chain(ui->cv(i).widget());
+            stops.push_back(ui->cv(i).widget());
         ui->pal(p).widget()->setFocusPolicy(Qt::NoFocus);
     }
     for (toolkit::WindowedControl* control : std::initializer_list<toolkit::WindowedControl*>{
              &ui->sw, &ui->down, &ui->up, &ui->Text2, &ui->Text3, &ui->Text4, &ui->Text5, &ui->Text6, &ui->Text7})
-        chain(control->widget());
+        stops.push_back(control->widget());
+    toolkit::chainTabOrder(stops);
     ui->cv.setKeyDownHandler([this](int i, int keyCode, int shift) { cv_KeyDown(i, keyCode, shift); });
     ui->shape(marking::kPalettes[0].dot).focusStop()->setFocus(Qt::OtherFocusReason);
 }

@@ -1,7 +1,7 @@
 #include "jet/cursor.h"
 
-#include "jet/read/database_state.h"
 #include "jet/error_messages.h"
+#include "jet/read/database_state.h"
 #include "jet/read/page_reader.h"
 #include "jet/read/row_slot.h"
 #include "jet/read/value_decoders.h"

@@ -13,8 +13,8 @@
 #include "jet/read/page_reader.h"
 #include "jet/read/row_layout.h"
 #include "jet/read/row_slot.h"
-#include "jet/types.h"
 #include "jet/read/value_decoders.h"
+#include "jet/types.h"
 
 namespace ormis::jet {
 

@@ -1,8 +1,8 @@
 #include "jet/database.h"
 
+#include "jet/error_messages.h"
 #include "jet/read/catalog.h"
 #include "jet/read/database_state.h"
-#include "jet/error_messages.h"
 #include "jet/read/name_match.h"
 #include "jet/read/read_only_file.h"
 

@@ -2,11 +2,11 @@
 
 #include "toolkit/accessibility/accessible_factory_p.h"
 #include "toolkit/accessibility/focus_ring_p.h"
+#include "toolkit/accessibility/label_accessible_p.h"
 #include "toolkit/form_widget_p.h"
 #include "toolkit/graphic_control.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/label.h"
-#include "toolkit/accessibility/label_accessible_p.h"
 #include "toolkit/twips.h"
 
 #include <QIcon>

@@ -1,7 +1,7 @@
 #include "toolkit/shape.h"
 
-#include "toolkit/form.h"
 #include "toolkit/accessibility/shape_focus_stop_p.h"
+#include "toolkit/form.h"
 #include "toolkit/windowed_control.h"
 
 #include <QAccessible>

@@ -1,6 +1,7 @@
 #include "window/form1_controls.h"
 
 #include "marking/colours.h"
+#include "toolkit/tab_chain.h"
 #include "window/app_icon.h"
 
 #include <QWidget>
@@ -112,8 +113,10 @@ Form1Controls::Form1Controls()
               [](const toolkit::WindowedControl* a, const toolkit::WindowedControl* b) {
                   return a->tabIndex() < b->tabIndex();
               });
-    for (std::size_t i = 1; i < tabChain.size(); ++i)
-        QWidget::setTabOrder(tabChain[i - 1]->widget(), tabChain[i]->widget());
+    std::vector<QWidget*> widgets;
+    for (const toolkit::WindowedControl* control : tabChain)
+        widgets.push_back(control->widget());
+    toolkit::chainTabOrder(widgets);
 }
 
 }  // namespace ormis::window

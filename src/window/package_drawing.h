@@ -2,8 +2,8 @@
 // top face, the leads and their letters, and the dots of both schemes, in that order.
 #pragma once
 
-#include "window/element_table.h"
 #include "marking/colours.h"
+#include "window/element_table.h"
 
 namespace ormis::window {
 

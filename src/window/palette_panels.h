@@ -10,11 +10,11 @@
 //     palettes.pal0reset(); ... palettes.pal5reset();
 #pragma once
 
-#include "toolkit/control_array.h"
-#include "window/hit_test.h"
 #include "marking/colours.h"
+#include "toolkit/control_array.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/shape.h"
+#include "window/hit_test.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // data/COVERAGE.md is what ormis_coverage makes of the committed data, and
 // the tool counts what it claims to count.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "lookup_fixture.h"
 #include "lookup/parameter_lines.h"
+#include "lookup_fixture.h"
 
 using ormis::jet::ColumnType;
 using ormis::jet::Null;

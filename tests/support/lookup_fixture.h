@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "jet/write/jet3_writer.h"
-#include "scratch_dir.h"
 #include "lookup/dao.h"
 #include "lookup/parameter_lines.h"
+#include "scratch_dir.h"
 
 namespace ormis::test {
 

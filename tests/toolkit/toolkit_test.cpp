@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
-#include <QToolTip>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 

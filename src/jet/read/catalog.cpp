@@ -1,8 +1,8 @@
 #include "jet/read/catalog.h"
 
 #include "jet/error_messages.h"
-#include "jet/table.h"
 #include "jet/read/usage_map.h"
+#include "jet/table.h"
 
 namespace ormis::jet {
 namespace {

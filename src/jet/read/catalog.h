@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "jet/read/database_state.h"
 #include "jet/error.h"
+#include "jet/read/database_state.h"
 
 namespace ormis::jet {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "jet/error_messages.h"
-#include "jet/read/page_reader.h"
 #include "jet/rc4.h"
+#include "jet/read/page_reader.h"
 
 namespace ormis::jet {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "jet/error.h"
 #include "jet/format.h"
-#include "jet/types.h"
 #include "jet/read/read_only_file.h"
+#include "jet/types.h"
 
 namespace ormis::jet {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "jet/error.h"
-#include "jet/write/jet3_writer_row.h"
 #include "jet/types.h"
+#include "jet/write/jet3_writer_row.h"
 
 namespace ormis::jet::jet3 {
 

@@ -2,9 +2,9 @@
 
 #include "toolkit/accessibility/control_accessible_p.h"
 #include "toolkit/accessibility/form_accessible_p.h"
+#include "toolkit/accessibility/shape_focus_stop_p.h"
 #include "toolkit/form_widget_p.h"
 #include "toolkit/picture_box_widget_p.h"
-#include "toolkit/accessibility/shape_focus_stop_p.h"
 
 #include <QAccessible>
 

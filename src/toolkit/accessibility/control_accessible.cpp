@@ -1,10 +1,10 @@
 #include "toolkit/accessibility/control_accessible_p.h"
 
+#include "toolkit/accessibility/shape_focus_stop_p.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/picture_box_widget_p.h"
 #include "toolkit/screen_rect_p.h"
 #include "toolkit/shape.h"
-#include "toolkit/accessibility/shape_focus_stop_p.h"
 
 namespace ormis::toolkit {
 namespace {

@@ -1,8 +1,8 @@
 #include "toolkit/accessibility/focus_ring_p.h"
 
+#include "toolkit/accessibility/shape_focus_stop_p.h"
 #include "toolkit/picture_box_widget_p.h"
 #include "toolkit/shape.h"
-#include "toolkit/accessibility/shape_focus_stop_p.h"
 
 #include <QApplication>
 #include <QEvent>

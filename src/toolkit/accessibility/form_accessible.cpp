@@ -1,10 +1,10 @@
 #include "toolkit/accessibility/form_accessible_p.h"
 
 #include "toolkit/accessibility/focus_ring_p.h"
+#include "toolkit/accessibility/label_accessible_p.h"
 #include "toolkit/form.h"
 #include "toolkit/form_widget_p.h"
 #include "toolkit/label.h"
-#include "toolkit/accessibility/label_accessible_p.h"
 
 #include <algorithm>
 
