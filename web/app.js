@@ -108,7 +108,8 @@
       const words = document.createElement('span');
       words.className = 'words';
       words.innerHTML = '<span class="colour-name"></span> <span class="meaning"></span>';
-      words.firstChild.textContent = s.name;
+      // A short form such as "тёмн.коричневый" may break after its period on a narrow screen.
+      words.firstChild.textContent = s.name.replace(/\./g, '.\u200b');
       words.lastChild.textContent = s.meaning;
       b.append(chip, words);
       b.addEventListener('click', () => choose(palette, s.i));
