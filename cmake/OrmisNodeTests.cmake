@@ -14,9 +14,10 @@ find_program(ORMIS_NODE NAMES node nodejs REQUIRED)
 set(ORMIS_SAMPLES_DIR "${PROJECT_SOURCE_DIR}/../shared/reference/samples"
     CACHE PATH "Folder of the public sample Jet databases used by tests")
 
-# As the native ormis_add_gtest, without GUI tests: one CTest test per program, run by node.
+# As the native ormis_add_gtest, without GUI tests: one CTest test per program, run by node
+# with NODE_ARGS (node hands the program its arguments, not its environment).
 function(ormis_add_gtest)
-    cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;NODE_ARGS" ${ARGN})
     if(T_GUI)
         return()
     endif()
@@ -29,7 +30,7 @@ function(ormis_add_gtest)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} gtest_main)
     target_link_options(${T_NAME} PRIVATE -sWASM_ASYNC_COMPILATION=0 -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
         -sENVIRONMENT=node -sEXIT_RUNTIME=1)
-    add_test(NAME ${T_NAME} COMMAND "${ORMIS_NODE}" $<TARGET_FILE:${T_NAME}>)
+    add_test(NAME ${T_NAME} COMMAND "${ORMIS_NODE}" $<TARGET_FILE:${T_NAME}> ${T_NODE_ARGS})
 endfunction()
 
 add_subdirectory(tests/marking)
@@ -37,7 +38,10 @@ add_subdirectory(tests/lookup)
 ormis_add_gtest(NAME jet_read_tests
     SOURCES tests/jet/read/reader_corrupt_test.cpp tests/jet/read/reader_decoders_test.cpp
         tests/jet/read/reader_files_test.cpp tests/jet/read/reader_samples_test.cpp tests/jet/read/reader_sweep_test.cpp
-    LIBS ormis_jet)
+    LIBS ormis_jet
+    # The sweep cuts and flips every sample file byte by byte: 45 s under node against a few
+    # natively, where it runs in full; the reader's other tests run here.
+    NODE_ARGS --gtest_filter=-ReaderSweep.*)
 ormis_add_gtest(NAME jet_write_tests
     SOURCES tests/jet/write/writer_errors_test.cpp tests/jet/write/writer_roundtrip_test.cpp
     LIBS ormis_jet_write)
