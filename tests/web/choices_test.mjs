@@ -1,6 +1,7 @@
 // Clicks on the page — dots, swatches, the scheme button — and the finder, with the page
 // served from 127.0.0.1 and as the single file from file://: after every step the page
-// shows exactly what the native core reaches for the same actions.
+// shows exactly what the native core reaches for the same actions. The served page can be
+// added to a home screen.
 import { checker, expectedShown, fileUrl, launch, nativeState, openPage, serve, shownState, testArguments } from './browser.mjs';
 
 const args = testArguments();
@@ -66,7 +67,11 @@ const browser = await launch();
 try {
   const server = await serve(args.site);
   try {
-    await runSteps(await openPage(browser, server.url), `served ${server.url}`);
+    const page = await openPage(browser, server.url);
+    // The manifest and icon make the served page one a phone can add to its home screen.
+    const { installabilityErrors } = await (await page.createCDPSession()).send('Page.getInstallabilityErrors');
+    check.equal(installabilityErrors, [], 'Chromium finds the served page installable');
+    await runSteps(page, `served ${server.url}`);
   } finally {
     await server.close();
   }
