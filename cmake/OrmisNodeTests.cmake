@@ -11,8 +11,7 @@ add_subdirectory("${ORMIS_GTEST_SOURCE}" "${CMAKE_BINARY_DIR}/googletest" EXCLUD
 enable_testing()
 find_program(ORMIS_NODE NAMES node nodejs REQUIRED)
 
-set(ORMIS_SAMPLES_DIR "${PROJECT_SOURCE_DIR}/../shared/reference/samples"
-    CACHE PATH "Folder of the public sample Jet databases used by tests")
+include(OrmisTestProgram)
 
 # As the native ormis_add_gtest, without GUI tests: one CTest test per program, run by node
 # with NODE_ARGS (node hands the program its arguments, not its environment).
@@ -21,12 +20,7 @@ function(ormis_add_gtest)
     if(T_GUI)
         return()
     endif()
-    add_executable(${T_NAME} ${T_SOURCES})
-    target_include_directories(${T_NAME} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support")
-    target_compile_definitions(${T_NAME} PRIVATE
-        ORMIS_SAMPLES_DIR="${ORMIS_SAMPLES_DIR}"
-        ORMIS_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        ORMIS_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    ormis_test_program(NAME ${T_NAME} SOURCES ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} gtest_main)
     target_link_options(${T_NAME} PRIVATE -sWASM_ASYNC_COMPILATION=0 -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
         -sENVIRONMENT=node -sEXIT_RUNTIME=1)
