@@ -305,4 +305,6 @@
   }
 
   window.createOrmis().then(start);
+  // Served, the folder keeps itself for use offline; ormis.html from disk needs nothing.
+  if ('serviceWorker' in navigator && location.protocol.startsWith('http')) navigator.serviceWorker.register('sw.js');
 })();

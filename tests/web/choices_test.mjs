@@ -1,7 +1,7 @@
 // Clicks on the page — dots, swatches, the scheme button — and the finder, with the page
 // served from 127.0.0.1 and as the single file from file://: after every step the page
 // shows exactly what the native core reaches for the same actions. The served page can be
-// added to a home screen.
+// added to a home screen and reloads offline.
 import { checker, expectedShown, fileUrl, launch, nativeState, openPage, serve, shownState, testArguments } from './browser.mjs';
 
 const args = testArguments();
@@ -72,6 +72,13 @@ try {
     const { installabilityErrors } = await (await page.createCDPSession()).send('Page.getInstallabilityErrors');
     check.equal(installabilityErrors, [], 'Chromium finds the served page installable');
     await runSteps(page, `served ${server.url}`);
+    // Once loaded, the served page comes back without the network.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.setOfflineMode(true);
+    await page.reload();
+    check(await page.waitForFunction(() => document.documentElement.dataset.ready, { timeout: 20000 }).then(() => true, () => false),
+      'the served page reloads offline');
+    check.equal(await page.$eval('#heading', (h) => h.textContent), 'Параметры транзистора КТ502А', 'offline, it starts as usual');
   } finally {
     await server.close();
   }
