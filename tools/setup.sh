@@ -14,10 +14,12 @@ ormis_sudo() {
 # tests) come with it.
 ORMIS_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev
     qt6-translations-l10n fonts-liberation fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev)
-# Packages only running the tests needs: the Jet oracles, the fuzzer, a comma locale, and a
-# real X server with the accessibility bus and a client, to meet the window as a screen reader does.
+# Packages only running the tests needs: the Jet oracles, the fuzzer, a comma locale, a
+# real X server with the accessibility bus and a client, to meet the window as a screen reader
+# does, and the web page's build (emscripten, GoogleTest's sources for the core's tests under
+# node) and the browser it is tested in.
 ORMIS_TEST_PACKAGES=(mdbtools nodejs npm clang libclang-rt-14-dev locales desktop-file-utils
-    xvfb xdotool dbus at-spi2-core python3-pyatspi)
+    xvfb xdotool dbus at-spi2-core python3-pyatspi emscripten googletest chromium)
 
 ormis_install_packages() {
     local missing=()
@@ -43,13 +45,17 @@ ormis_ensure_locale() {
     ormis_sudo locale-gen >/dev/null
 }
 
-# The npm oracle, pinned by the committed lockfile.
+# The npm packages of the tests, pinned by their committed lockfiles: the Jet oracle, and
+# puppeteer-core with axe-core for the browser tests (they drive Debian's chromium; nothing
+# downloads a browser).
 ormis_ensure_node_oracle() {
-    local dir="$1/tests/oracles"
-    [ -f "$dir/package-lock.json" ] || return 0
-    if [ ! -d "$dir/node_modules" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules" ]; then
-        (cd "$dir" && npm ci --no-audit --no-fund --silent) && touch "$dir/node_modules"
-    fi
+    local dir
+    for dir in "$1/tests/oracles" "$1/tests/web"; do
+        [ -f "$dir/package-lock.json" ] || continue
+        if [ ! -d "$dir/node_modules" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules" ]; then
+            (cd "$dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent) && touch "$dir/node_modules"
+        fi
+    done
 }
 
 # ormis_build DIR: configure once, then build incrementally.

@@ -1,5 +1,7 @@
 #include "lookup/number_text.h"
 
+#include "lookup/decimal_text.h"
+
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -29,18 +31,14 @@ template <class Int> std::string wholeNumber(Int v)
     return withSignPlace(negative, std::string_view(buf, static_cast<std::size_t>(end - buf)));
 }
 
-// to_chars' general form turns to the exponent form exactly when BASIC does:
-// for a decimal exponent below -4 or at least the precision. It is also
-// locale-free, which printf is not. BASIC writes the exponent's E in upper case.
+// The general form turns to the exponent form exactly when BASIC does: for a decimal
+// exponent below -4 or at least the precision. BASIC writes the exponent's E in upper case.
 template <class Float> std::string floatingNumber(Float v, int significantDigits)
 {
     if (v == 0)
         return " 0";  // also -0
     const bool negative = v < 0;
-    char buf[64];
-    auto [end, ec] =
-        std::to_chars(buf, buf + sizeof buf, negative ? -v : v, std::chars_format::general, significantDigits);
-    std::string magnitude(buf, static_cast<std::size_t>(end - buf));
+    std::string magnitude = generalDecimal(negative ? -v : v, significantDigits);
     for (char& c : magnitude)
         if (c == 'e')
             c = 'E';

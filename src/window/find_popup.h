@@ -10,6 +10,7 @@
 #pragma once
 
 #include "marking/typed_name.h"
+#include "window/finder_texts.h"
 
 #include <QFrame>
 
@@ -24,11 +25,6 @@ class QListWidgetItem;
 QT_END_NAMESPACE
 
 namespace ormis::window {
-
-inline constexpr char kNoSuchNameMessage[] = "Такого обозначения нет в цветовой маркировке КТ-26";
-inline constexpr char kSeveralNamesMessage[] = "Подходит несколько обозначений: выберите одно из списка";
-inline constexpr char kFinderKeysHint[] = "Enter — показать, Esc — закрыть";
-inline constexpr char kHasRecordMark[] = "есть в базе";
 
 class FindPopup final : public QFrame {
 public:

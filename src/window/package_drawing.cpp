@@ -1,20 +1,12 @@
 #include "window/package_drawing.h"
 
 #include "window/form1_controls.h"
-#include "window/rounding.h"
-
-#include <cmath>
-#include <cstdlib>
 
 namespace ormis::window {
 namespace {
 
-void drawBody(toolkit::Shape& body, const WindowMetrics& w, ElementTable& el)
+void drawBody(toolkit::Shape& body, const ElementTable& el)
 {
-    el.xel[1] = toWhole(w.xcf - std::floor(double(w.wf) / 3));
-    el.yel[1] = toWhole(w.ycf * 0.65);
-    el.wel[1] = 1400;
-    el.hel[1] = el.wel[1];
     body.setTop(float(el.yel[1] - el.hel[1] / 2.0));
     body.setWidth(float(el.wel[1]));
     body.setHeight(float(el.hel[1]));
@@ -32,15 +24,11 @@ void placeLabels(Form1Controls& ui, const WindowMetrics& w, const ElementTable& 
 }
 
 // Six tenths of the oval stand above the body's top edge; the body hides the rest.
-void drawTopFace(Form1Controls& ui, ElementTable& el)
+void drawTopFace(Form1Controls& ui, const ElementTable& el)
 {
-    el.yel[2] = toWhole(ui.shape(1).top());
-    el.xel[2] = el.xel[1];
     toolkit::Shape& face = ui.shape.Load(2);
     face.setVisible(true);
     face.setShape(toolkit::ShapeKind::oval);
-    el.hel[2] = toWhole(el.hel[1] / 2.0);
-    el.wel[2] = el.wel[1];
     face.setWidth(float(el.wel[2]));
     face.setLeft(float(el.xel[2] - el.wel[2] / 2.0));
     face.setHeight(float(el.hel[2]));
@@ -48,19 +36,13 @@ void drawTopFace(Form1Controls& ui, ElementTable& el)
     face.setFillColor(0);
 }
 
-// Each lead sits in the middle of a third of the body's width and starts 20 twips above
-// the body's bottom edge, behind the body.
-void drawLeads(Form1Controls& ui, const marking::ColourSet& colours, ElementTable& el)
+// Each lead starts 20 twips above the body's bottom edge, behind the body.
+void drawLeads(Form1Controls& ui, const marking::ColourSet& colours, const ElementTable& el)
 {
     for (int k = 3; k <= 5; ++k) {
         toolkit::Shape& lead = ui.shape.Load(k);
-        el.hel[k] = toWhole(el.hel[1] * 0.75);
-        el.wel[k] = toWhole(el.wel[1] / 8.0);
-        el.yel[k] = toWhole(el.hel[k] / 2.0 + (double(ui.shape(1).top()) + el.hel[1]));
         lead.setHeight(float(el.hel[k]));
-        const double s = (el.wel[1] - 3.0 * el.wel[k]) / 6;
-        lead.setLeft(float((double(ui.shape(1).left()) + s) + std::abs(3 - k) * (el.wel[k] + 2 * s)));
-        el.xel[k] = toWhole(el.wel[k] / 2.0 + lead.left());
+        lead.setLeft(leadLeft(el, k));
         lead.setWidth(float(el.wel[k]));
         lead.setTop(float(el.hel[1] / 2.0 + el.yel[1] - 20));
         lead.setVisible(true);
@@ -85,20 +67,13 @@ void drawLeadLetters(Form1Controls& ui, const ElementTable& el)
     }
 }
 
-// The table keeps the rounded width and height, so the half-axes the hit test uses are
-// 233.5 and 116.5 rather than the drawn 233.33 and 116.67.
-void drawLetterDot(Form1Controls& ui, const marking::ColourSet& colours, ElementTable& el)
+// Drawn a third of the top face wide; the table holds that width rounded.
+void drawLetterDot(Form1Controls& ui, const marking::ColourSet& colours, const ElementTable& el)
 {
     toolkit::Shape& dot = ui.shape.Load(6);
     dot.setShape(toolkit::ShapeKind::oval);
     dot.setWidth(float(ui.shape(2).width() / 3.0));
     dot.setHeight(float(dot.width() * 0.5));
-    el.xel[6] = el.xel[1];
-    el.yel[6] = toWhole(el.yel[2] - el.hel[2] / 4.0);
-    el.wel[6] = toWhole(dot.width());
-    el.rxd = el.wel[6] / 2.0;
-    el.hel[6] = toWhole(dot.height());
-    el.ryd = el.hel[6] / 2.0;
     dot.setTop(float(el.yel[6] - dot.height() / 2.0));
     dot.setLeft(float(el.xel[6] - dot.width() / 2.0));
     dot.setVisible(true);
@@ -106,18 +81,12 @@ void drawLetterDot(Form1Controls& ui, const marking::ColourSet& colours, Element
     dot.zOrder();
 }
 
-void drawTypeDot(Form1Controls& ui, const marking::ColourSet& colours, ElementTable& el)
+void drawTypeDot(Form1Controls& ui, const marking::ColourSet& colours, const ElementTable& el)
 {
     toolkit::Shape& dot = ui.shape.Load(7);
     dot.setShape(toolkit::ShapeKind::circle);
-    dot.setWidth(400);
-    dot.setHeight(dot.width());
-    el.xel[7] = el.xel[1];
-    el.yel[7] = el.yel[1];
-    el.wel[7] = toWhole(dot.width());
-    el.rdot[7] = el.wel[7] / 2.0;
-    el.hel[7] = toWhole(dot.height());
-    el.rdot[7] = el.hel[7] / 2.0;
+    dot.setWidth(float(el.wel[7]));
+    dot.setHeight(float(el.hel[7]));
     dot.setTop(float(el.yel[7] - dot.height() / 2.0));
     dot.setLeft(float(el.xel[7] - dot.width() / 2.0));
     dot.setVisible(true);
@@ -125,25 +94,16 @@ void drawTypeDot(Form1Controls& ui, const marking::ColourSet& colours, ElementTa
     dot.zOrder();
 }
 
-// The body cut into four cells of 700 x 700, one dot in the middle of each; the column
-// and row selectors give 0 or 2 cells of offset.
-void drawFourDotGrid(Form1Controls& ui, const marking::ColourSet& colours, ElementTable& el)
+void drawFourDotGrid(Form1Controls& ui, const marking::ColourSet& colours, const ElementTable& el)
 {
     const marking::Colour fills[] = {colours.yellow, colours.pink, colours.white, colours.green};
     for (int k = 8; k <= 11; ++k) {
         toolkit::Shape& dot = ui.shape.Load(k);
         dot.setVisible(false);
         dot.setShape(toolkit::ShapeKind::circle);
-        el.rdot[k] = 150;
         dot.setWidth(float(2 * el.rdot[k]));
         dot.setHeight(dot.width());
-        const double s = (el.wel[1] - 4 * el.rdot[k]) / 4;
-        const int c = 2 * sgn(std::abs(sgn(sgn(k - 10) - sgn(k - 8) + 1)));
-        el.xel[k] = toWhole(double(ui.shape(1).left()) + s + el.rdot[k] + c * (s + el.rdot[k]));
         dot.setLeft(float(el.xel[k] - el.rdot[k]));
-        const double sv = (el.hel[1] - 4 * el.rdot[k]) / 4;
-        const int r = 2 * sgn(1 - sgn(10 - k));
-        el.yel[k] = toWhole(double(ui.shape(1).top()) + sv + el.rdot[k] + r * (sv + el.rdot[k]));
         dot.setTop(float(el.yel[k] - el.rdot[k]));
         dot.setFillColor(fills[k - 8]);
         dot.zOrder();
@@ -154,7 +114,8 @@ void drawFourDotGrid(Form1Controls& ui, const marking::ColourSet& colours, Eleme
 
 void drawPackage(Form1Controls& ui, const WindowMetrics& window, const marking::ColourSet& colours, ElementTable& el)
 {
-    drawBody(ui.shape(1), window, el);
+    el = packageElements(window);
+    drawBody(ui.shape(1), el);
     placeLabels(ui, window, el);
     drawTopFace(ui, el);
     drawLeads(ui, colours, el);

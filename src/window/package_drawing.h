@@ -4,23 +4,16 @@
 
 #include "marking/colours.h"
 #include "window/element_table.h"
+#include "window/package_geometry.h"
 
 namespace ormis::window {
 
 struct Form1Controls;
 
-// The window's outer size and centre in twips, as start-up has read them.
-struct WindowMetrics {
-    float wf = 0;
-    float hf = 0;
-    float xcf = 0;
-    float ycf = 0;
-};
-
-// Creates shape(2)..shape(11) and vyv(1), vyv(2), places the design's body, labels and
-// lead letter, and fills the element table. Values stored in the table are rounded half
-// to even; positions and sizes given to controls are single precision; the arithmetic
-// between is double, and reads what the controls hold, as the hit tests will.
+// Creates shape(2)..shape(11) and vyv(1), vyv(2), fills the element table from
+// packageElements and places the design's body, labels, lead letters and shapes from it.
+// Positions and sizes given to controls are single precision; the arithmetic between is
+// double.
 void drawPackage(Form1Controls& ui, const WindowMetrics& window, const marking::ColourSet& colours, ElementTable& el);
 
 }  // namespace ormis::window

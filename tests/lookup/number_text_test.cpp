@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <locale>
@@ -81,7 +82,11 @@ TEST(NumberText, KeepsThePeriodUnderACommaLocale)
         GTEST_SKIP() << "the ru_RU.UTF-8 locale is not installed (./test generates it)";
     }
     std::setlocale(LC_ALL, "ru_RU.UTF-8");
-    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "the locale should use a decimal comma";
+    if (std::strcmp(std::localeconv()->decimal_point, ",") != 0) {
+        std::locale::global(std::locale::classic());
+        std::setlocale(LC_ALL, "C");
+        GTEST_SKIP() << "ru_RU.UTF-8 has no decimal comma here (emscripten's C library has no locale data)";
+    }
     expectAllCases();
     std::locale::global(std::locale::classic());
     std::setlocale(LC_ALL, "C");

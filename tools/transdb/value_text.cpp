@@ -1,5 +1,7 @@
 #include "transdb/value_text.h"
 
+#include "lookup/decimal_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -31,12 +33,9 @@ std::optional<std::int64_t> parseInteger(std::string_view s, std::int64_t min, s
     return v;
 }
 
-template <class T> std::string shortest(T v)
-{
-    char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("?");
-}
+// The fewest digits that read back as v, as to_chars writes them, also where the standard
+// library has no floating-point to_chars.
+template <class T> std::string shortest(T v) { return ormis::lookup::shortestDecimal(v); }
 
 std::string hex(const std::uint8_t* b, std::size_t n)
 {

@@ -1,5 +1,4 @@
 // Fixed-size numbers, dates and GUIDs: little-endian, exactly their size.
-#include <bit>
 #include <cstring>
 
 #include "jet/error_messages.h"
@@ -10,6 +9,15 @@ namespace ormis::jet {
 namespace {
 
 Result<Value> wrongSize(const DecodeContext& c) { return damagedError(c.pages.path(), c.page, c.offset); }
+
+// std::bit_cast, which emscripten's standard library lacks.
+template <class To, class From> To bitsAs(From bits)
+{
+    static_assert(sizeof(To) == sizeof(From));
+    To value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 std::uint64_t loadU64(const std::uint8_t* p) { return std::uint64_t{loadU32(p)} | std::uint64_t{loadU32(p + 4)} << 32; }
 
@@ -47,21 +55,21 @@ Result<Value> decodeSingle(const Column&, std::span<const std::uint8_t> b, const
 {
     if (b.size() != 4)
         return wrongSize(c);
-    return Value{std::bit_cast<float>(loadU32(b.data()))};
+    return Value{bitsAs<float>(loadU32(b.data()))};
 }
 
 Result<Value> decodeDouble(const Column&, std::span<const std::uint8_t> b, const DecodeContext& c)
 {
     if (b.size() != 8)
         return wrongSize(c);
-    return Value{std::bit_cast<double>(loadU64(b.data()))};
+    return Value{bitsAs<double>(loadU64(b.data()))};
 }
 
 Result<Value> decodeDateTime(const Column&, std::span<const std::uint8_t> b, const DecodeContext& c)
 {
     if (b.size() != 8)
         return wrongSize(c);
-    return Value{DateTime{std::bit_cast<double>(loadU64(b.data()))}};
+    return Value{DateTime{bitsAs<double>(loadU64(b.data()))}};
 }
 
 Result<Value> decodeGuid(const Column&, std::span<const std::uint8_t> b, const DecodeContext& c)

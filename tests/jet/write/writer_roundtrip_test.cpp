@@ -55,8 +55,11 @@ TEST(WriterRoundTrip, EveryTypeCyrillicNullAndEmptyText)
     ScratchDir dir;
     const auto file = dir / "all.mdb";
     ASSERT_TRUE(jet::writeJet3(file, table, rows).ok());
-    EXPECT_EQ(mdbToolsTableNames(file), std::vector<std::string>{"transistor"});
-    EXPECT_EQ(mdbReaderTableNames(file), std::vector<std::string>{"transistor"});
+    // Where the oracles cannot run (the tests built for node) expectAllReadersRead says so and skips.
+    if (haveMdbTools())
+        EXPECT_EQ(mdbToolsTableNames(file), std::vector<std::string>{"transistor"});
+    if (haveMdbReader())
+        EXPECT_EQ(mdbReaderTableNames(file), std::vector<std::string>{"transistor"});
     expectAllReadersRead(file, table, rows);
 }
 

@@ -1,0 +1,75 @@
+// node bench/web_bench.mjs [WEB_BUILD]    (default build/web; ./test or tools/build-web.sh first)
+// The page's size and speed in headless Chromium (Debian's, through the tests' puppeteer-core):
+// the gzip transfer size of ormis.html and of the served folder, the time from navigation
+// to an interactive window (the page's own mark once the first state is drawn), and from a
+// click on a swatch to the updated lines, both synchronously and to the next frame.
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { fileUrl, launch, openPage, serve } from '../tests/web/browser.mjs';
+
+const web = resolve(process.argv[2] || 'build/web');
+const LOADS = 15;
+const CLICKS = 300;
+
+const gzipped = (file) => gzipSync(readFileSync(file), { level: 9 }).length;
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const p95 = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length * 0.95)];
+const ms = (x) => `${x.toFixed(2)} ms`;
+
+const single = join(web, 'ormis.html');
+const site = join(web, 'site');
+const siteFiles = readdirSync(site).map((f) => join(site, f));
+console.log(`ormis.html: ${kb(statSync(single).size)}, gzip ${kb(gzipped(single))}`);
+console.log(`site/ (${siteFiles.length} files): ${kb(siteFiles.reduce((n, f) => n + statSync(f).size, 0))}, ` +
+  `gzip ${kb(siteFiles.reduce((n, f) => n + gzipped(f), 0))}`);
+
+async function loads(browser, url) {
+  const times = [];
+  for (let n = 0; n < LOADS; ++n) {
+    const page = await openPage(browser, url);
+    times.push(await page.evaluate(() => Number(document.documentElement.dataset.ready)));
+    await page.close();
+  }
+  return times;
+}
+
+// Each round opens the type palette and clicks a swatch, alternating two types.
+async function clicks(browser, url) {
+  const page = await openPage(browser, url);
+  const result = await page.evaluate(async (count) => {
+    const sync = [];
+    const frame = [];
+    const nextFrame = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+    for (let n = 0; n < count; ++n) {
+      document.querySelector('.dot-button[data-k="7"]').click();
+      const swatch = document.querySelector(`.swatch[data-i="${n % 2 ? 8 : 6}"]`);
+      const t0 = performance.now();
+      swatch.click();
+      const before = document.querySelector('#lines li').textContent;
+      sync.push(performance.now() - t0);
+      await nextFrame();
+      frame.push(performance.now() - t0);
+      if (!before) throw new Error('no lines');
+    }
+    return { sync, frame };
+  }, CLICKS);
+  await page.close();
+  return result;
+}
+
+const browser = await launch();
+const server = await serve(site);
+try {
+  for (const [what, url] of [['served', server.url], ['ormis.html from file://', fileUrl(single)]]) {
+    const t = await loads(browser, url);
+    console.log(`${what}: navigation -> interactive: median ${ms(median(t))}, p95 ${ms(p95(t))} (${LOADS} loads)`);
+  }
+  const c = await clicks(browser, server.url);
+  console.log(`click on a swatch -> lines updated: median ${ms(median(c.sync))}, p95 ${ms(p95(c.sync))}; ` +
+    `-> next frame: median ${ms(median(c.frame))} (${CLICKS} clicks)`);
+} finally {
+  await server.close();
+  await browser.close();
+}

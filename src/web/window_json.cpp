@@ -1,0 +1,143 @@
+#include "web/window_json.h"
+
+#include "marking/spoken_marking.h"
+#include "marking/swatch_table.h"
+#include "window/finder_texts.h"
+#include "window/package_geometry.h"
+#include "window/palette_geometry.h"
+
+#include <cstdio>
+
+namespace ormis::web {
+namespace {
+
+std::string cssColour(marking::Colour c)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    return text;
+}
+
+std::string_view roleName(marking::PaletteRole role)
+{
+    switch (role) {
+    case marking::PaletteRole::Type: return "type";
+    case marking::PaletteRole::Letter: return "letter";
+    case marking::PaletteRole::Month: return "month";
+    case marking::PaletteRole::Year: return "year";
+    }
+    return {};
+}
+
+void rect(JsonWriter& json, double left, double top, double width, double height)
+{
+    json.beginObject()
+        .key("x")
+        .value(left)
+        .key("y")
+        .value(top)
+        .key("w")
+        .value(width)
+        .key("h")
+        .value(height)
+        .endObject();
+}
+
+// Elements 1..11 as the table holds them: centre, size, and the radii of the dots.
+void elements(JsonWriter& json, const window::ElementTable& el)
+{
+    json.key("elements").beginArray();
+    for (int k = 1; k <= window::ElementTable::kCount; ++k) {
+        json.beginObject().key("k").value(k).key("x").value(el.xel[k]).key("y").value(el.yel[k]);
+        json.key("w").value(el.wel[k]).key("h").value(el.hel[k]);
+        if (k == 6)
+            json.key("rx").value(el.rxd).key("ry").value(el.ryd);
+        else if (k >= 7)
+            json.key("rx").value(el.rdot[k]).key("ry").value(el.rdot[k]);
+        if (k >= 3 && k <= 5)
+            json.key("left").value(double(window::leadLeft(el, k)));
+        json.endObject();
+    }
+    json.endArray();
+}
+
+// Each palette's panel and swatches where the desktop places them, with what each means.
+void palettes(JsonWriter& json, const WebWindow& w)
+{
+    const auto& el = w.elements();
+    const float bodyLeft = float(el.xel[1] - el.wel[1] / 2.0);
+    json.key("palettes").beginArray();
+    for (int p = 0; p < marking::kPaletteCount; ++p) {
+        const auto& palette = marking::kPalettes[p];
+        const float left = window::pall(p, bodyLeft, float(el.wel[1]));
+        json.beginObject().key("p").value(p).key("role").value(roleName(palette.role));
+        json.key("scheme").value(palette.scheme).key("dot").value(palette.dot);
+        json.key("panel");
+        rect(json, left, window::kPanelPlacements[p].palt, window::panelWidth(), window::panelHeight(p));
+        json.key("swatches").beginArray();
+        float top = window::firstSwatchTop(p);
+        for (int i = palette.first; i <= palette.last; ++i, top = window::nextSwatchTop(top)) {
+            json.beginObject().key("i").value(i).key("colour").value(cssColour(marking::colour(i, w.colours)));
+            json.key("name").value(marking::tooltip(i)).key("meaning").value(marking::swatchMeaning(i));
+            json.key("rect");
+            rect(json, window::swatchLeft(left), top, window::wcv, window::hcv);
+            json.endObject();
+        }
+        json.endArray().endObject();
+    }
+    json.endArray();
+}
+
+}  // namespace
+
+std::string layoutJson(const WebWindow& w)
+{
+    JsonWriter json;
+    const auto window = window::designWindow();
+    json.beginObject().key("window");
+    rect(json, 0, 0, window.wf, window.hf);
+    json.key("leadColour").value(cssColour(w.colours.silver));
+    elements(json, w.elements());
+    palettes(json, w);
+    json.key("texts").beginObject();
+    json.key("markingTip").value(window::kMarkingLineTip).key("noSuchName").value(window::kNoSuchNameMessage);
+    json.key("keysHint").value(window::kFinderKeysHint).key("hasRecord").value(window::kHasRecordMark);
+    json.endObject();
+    return json.endObject().text();
+}
+
+std::string stateJson(const WebWindow& w)
+{
+    JsonWriter json;
+    json.beginObject().key("error").value(w.error()).key("scheme").value(int(w.marking.sn));
+    json.key("schemeCaption").value(w.schemeCaption()).key("marking").value(w.markingLine());
+    json.key("heading").value(w.heading());
+    json.key("lines").beginArray();
+    for (const auto& line : w.lines())
+        json.value(line);
+    json.endArray().key("tips").beginArray();
+    for (const auto& tip : w.tips())
+        json.value(tip);
+    json.endArray();
+    json.key("dots").beginArray();
+    for (int p = 0; p < marking::kPaletteCount; ++p) {
+        const int k = marking::kPalettes[p].dot;
+        json.beginObject().key("k").value(k).key("p").value(p).key("visible").value(w.dotVisible(k));
+        json.key("colour").value(cssColour(w.dotFill(k))).key("name").value(marking::dotDescription(w.marking, k));
+        json.key("chosen").value(marking::chosenSwatch(w.marking, p)).key("open").value(w.isPaletteOpen(p));
+        json.endObject();
+    }
+    json.endArray();
+    return json.endObject().text();
+}
+
+std::string offersJson(const WebWindow& w, std::string_view typed)
+{
+    JsonWriter json;
+    json.beginArray();
+    for (const auto& offer : w.completion().offers(typed))
+        json.beginObject().key("name").value(offer.name).key("hasRecord").value(offer.hasRecord).endObject();
+    return json.endArray().text();
+}
+
+}  // namespace ormis::web

@@ -1,0 +1,147 @@
+// The page's window logic against the desktop window itself: after the same presses and
+// clicks (and names found), WebWindow holds what the real Form1 shows — the texts, the six
+// lines, the tooltips, the dots' colours, visibility and names, and which palette is open.
+// The browser tests compare the page with WebWindow; this closes the chain to the desktop.
+#include "running_window.h"
+
+#include "marking/spoken_marking.h"
+#include "web/web_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using ormis::app::testing::RunningWindow;
+using ormis::web::WebWindow;
+
+namespace {
+
+struct Shown {
+    std::string scheme, line, heading;
+    std::vector<std::string> lines, tips, dotNames;
+    std::vector<unsigned> dotFills;
+    std::vector<bool> dotsVisible;
+    int openPalette = -1;
+    bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& s, std::ostream* os)
+{
+    *os << s.scheme << " | " << s.line << " | " << s.heading << " | open " << s.openPalette;
+    for (const auto& line : s.lines)
+        *os << " ; " << line;
+    for (const auto& name : s.dotNames)
+        *os << " ; " << name;
+}
+
+Shown shownBy(RunningWindow& w)
+{
+    auto& ui = w.form.controls();
+    Shown s;
+    s.scheme = w.schemeCaption().toStdString();
+    s.line = w.markingLine().toStdString();
+    s.heading = w.heading().toStdString();
+    for (const QString& line : w.parameterLines())
+        s.lines.push_back(line.toStdString());
+    s.tips.push_back(ui.text1.toolTipText().toStdString());
+    for (auto* box : {&ui.Text2, &ui.Text3, &ui.Text4, &ui.Text5, &ui.Text6, &ui.Text7})
+        s.tips.push_back(box->toolTipText().toStdString());
+    for (int k = 6; k <= 11; ++k) {
+        s.dotNames.push_back(ormis::marking::dotDescription(w.form.marking, k));
+        s.dotFills.push_back(ui.shape(k).fillColor());
+        s.dotsVisible.push_back(ui.shape(k).visible());
+    }
+    s.openPalette = w.openPalette();
+    return s;
+}
+
+Shown shownBy(const WebWindow& w)
+{
+    Shown s;
+    s.scheme = w.schemeCaption();
+    s.line = w.markingLine();
+    s.heading = w.heading();
+    s.lines.assign(w.lines().begin(), w.lines().end());
+    s.tips.assign(w.tips().begin(), w.tips().end());
+    for (int k = 6; k <= 11; ++k) {
+        s.dotNames.push_back(ormis::marking::dotDescription(w.marking, k));
+        s.dotFills.push_back(w.dotFill(k));
+        s.dotsVisible.push_back(w.dotVisible(k));
+    }
+    for (int p = 0; p < ormis::marking::kPaletteCount; ++p)
+        if (w.isPaletteOpen(p))
+            s.openPalette = p;
+    return s;
+}
+
+// "scheme", "dot:K", "swatch:I" on both; "find:TEXT" on WebWindow, "clicks" the desktop
+// makes for it given in the case.
+struct Case {
+    const char* name;
+    std::vector<std::string> steps;
+};
+
+void apply(RunningWindow& desktop, WebWindow& web, const std::string& step)
+{
+    if (step == "scheme") {
+        desktop.clickScheme();
+        web.switchScheme();
+    } else if (step.rfind("dot:", 0) == 0) {
+        desktop.pressDot(std::stoi(step.substr(4)));
+        web.pressDot(std::stoi(step.substr(4)));
+    } else if (step.rfind("swatch:", 0) == 0) {
+        desktop.clickSwatch(std::stoi(step.substr(7)));
+        web.chooseSwatch(std::stoi(step.substr(7)));
+    } else {
+        ADD_FAILURE() << "unknown step " << step;
+    }
+}
+
+}  // namespace
+
+TEST(WebWindow, ShowsWhatTheDesktopWindowShows)
+{
+    const std::vector<Case> cases = {
+        {"start-up", {}},
+        {"type palette open", {"dot:7"}},
+        {"a type with values", {"dot:7", "swatch:8"}},
+        {"then its letter", {"dot:7", "swatch:8", "dot:6", "swatch:16"}},
+        {"a palette replaced by the other", {"dot:7", "dot:6"}},
+        {"four dots", {"scheme"}},
+        {"four dots, every palette",
+         {"scheme", "dot:8", "swatch:31", "dot:9", "swatch:33", "dot:10", "swatch:44", "dot:11", "swatch:63"}},
+        {"month palette left open, back to two", {"scheme", "dot:10", "scheme"}},
+        {"a name without a record", {"dot:7", "swatch:10", "dot:6", "swatch:21"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunningWindow desktop;
+        ASSERT_TRUE(desktop.loaded && desktop.exposed);
+        WebWindow web;
+        ASSERT_TRUE(web.open(std::string(ORMIS_BINARY_DIR) + "/trans.mdb")) << web.error();
+        for (const std::string& step : c.steps)
+            apply(desktop, web, step);
+        EXPECT_EQ(shownBy(web), shownBy(desktop));
+    }
+}
+
+// The finder's Enter makes the clicks that compose the name, as the desktop's does.
+TEST(WebWindow, FindsANameAsItsClicksWould)
+{
+    WebWindow found;
+    ASSERT_TRUE(found.open(std::string(ORMIS_BINARY_DIR) + "/trans.mdb"));
+    EXPECT_TRUE(found.find("kt3107b").chosen);
+    RunningWindow desktop;
+    ASSERT_TRUE(desktop.loaded && desktop.exposed);
+    for (const char* step : {"scheme", "dot:8", "swatch:31", "dot:9", "swatch:33"}) {
+        WebWindow ignored;
+        apply(desktop, ignored, step);
+    }
+    EXPECT_EQ(shownBy(found), shownBy(desktop));
+
+    const auto none = found.find("zz");
+    EXPECT_FALSE(none.chosen);
+    EXPECT_EQ(none.message, "Такого обозначения нет в цветовой маркировке КТ-26");
+    EXPECT_EQ(shownBy(found), shownBy(desktop)) << "a name no marking composes changes nothing";
+}

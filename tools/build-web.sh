@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the web page with Debian's emscripten: build/web/ormis.html (one file, opens from
+# file://) and build/web/site/ (for a static web server). trans.mdb comes from the native
+# build's transdb, which is configured and built first where it is missing.
+#   tools/build-web.sh [BUILD_DIR]      default build/web
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$root/build/web}
+native=${ORMIS_NATIVE_BUILD:-$root/build}
+jobs=${ORMIS_JOBS:-6}
+# Debian's em++ needs node to find Debian's acorn and friends.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+command -v emcmake >/dev/null || { echo "emscripten is not installed (apt-get install emscripten)" >&2; exit 1; }
+if [ ! -f "$native/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$native" --target trans_mdb --parallel "$jobs"
+if [ ! -f "$out/CMakeCache.txt" ]; then
+    emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DORMIS_TRANS_MDB="$native/trans.mdb"
+fi
+cmake --build "$out" --parallel "$jobs"
