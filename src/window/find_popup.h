@@ -25,10 +25,16 @@ QT_END_NAMESPACE
 
 namespace ormis::window {
 
-inline constexpr char kNoSuchNameMessage[] = "Такого обозначения нет в цветовой маркировке КТ-26";
-inline constexpr char kSeveralNamesMessage[] = "Подходит несколько обозначений: выберите одно из списка";
-inline constexpr char kFinderKeysHint[] = "Enter — показать, Esc — закрыть";
-inline constexpr char kHasRecordMark[] = "есть в базе";
+// Translated in the context "FindPopup".
+inline constexpr char kNoSuchNameMessage[] =
+    QT_TRANSLATE_NOOP("FindPopup", "Такого обозначения нет в цветовой маркировке КТ-26");
+inline constexpr char kSeveralNamesMessage[] =
+    QT_TRANSLATE_NOOP("FindPopup", "Подходит несколько обозначений: выберите одно из списка");
+inline constexpr char kFinderKeysHint[] = QT_TRANSLATE_NOOP("FindPopup", "Enter — показать, Esc — закрыть");
+inline constexpr char kHasRecordMark[] = QT_TRANSLATE_NOOP("FindPopup", "есть в базе");
+
+// One of the texts above in the interface language.
+QString finderText(const char* text);
 
 class FindPopup final : public QFrame {
 public:
