@@ -50,11 +50,12 @@ FirstLook firstLook(const QStringList& arguments)
     QCommandLineParser parser;
     Options options;
     describe(parser, options);
-    // A line the parser rejects here may still hold Qt's window options: the window's
-    // application object takes those, and the second reading judges what is left.
-    const bool parsed = parser.parse(arguments);
-    const bool windowFree = parsed &&
-        (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")) || parser.isSet(options.name));
+    // Whatever else the line holds: an option unknown here is reported without a display too.
+    // Qt's window options are taken by the window's application object before the second
+    // reading, so they count only for the window.
+    parser.parse(arguments);
+    const bool windowFree = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")) ||
+        parser.isSet(options.name);
     return {languageAsked(parser, options).value_or(window::Language::Russian), windowFree};
 }
 
