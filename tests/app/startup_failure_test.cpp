@@ -51,8 +51,10 @@ TEST(StartupFailure, EndsWithStatusOneAndTheEnginesReport)
         ormis::test::ScratchDir dir;
         c.make(dir / "trans.mdb");
         const fs::path err = dir / "stderr.txt";
-        const std::string command = "cd '" + dir.path().string() + "' && QT_QPA_PLATFORM=offscreen timeout 60 '" +
-            ORMIS_EXECUTABLE + "' 2>'" + err.string() + "'";
+        // The working directory's file is the one found: nothing of the user's may come first,
+        // and the messages are Russian whatever the locale of the run.
+        const std::string command = "cd '" + dir.path().string() + "' && XDG_DATA_HOME='" + dir.path().string() +
+            "' QT_QPA_PLATFORM=offscreen timeout 60 '" + ORMIS_EXECUTABLE + "' --lang ru 2>'" + err.string() + "'";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 1) << "124 means it hung";
