@@ -66,30 +66,22 @@ protected:
 
 TEST_F(CommandLine, NamePrintsTheMarkingAndTheSixLines)
 {
-    const Outcome russian = runOrmis(dir, withDatabase("--name kt3107b"));
-    EXPECT_EQ(russian.status, 0) << russian.err;
-    EXPECT_EQ(russian.out, "КТ3107Б\n"
-                           "Схема: 4-точки\n"
-                           "Тип: голубой\n"
-                           "Группа: жёлтый\n"
-                           "Uke= 45 В\n"
-                           "Ik_имп= 200 мА\n"
-                           "Ik= 100 мА\n"
-                           "Fгр= 200 МГц\n"
-                           "Pрасс= 300 мВт\n"
-                           "Стат.коэфф.перед.(мин(типовой)макс.)= 120(-)220\n");
-    const Outcome english = runOrmis(dir, withDatabase("--name kt3107b --lang en"));
-    EXPECT_EQ(english.status, 0) << english.err;
-    EXPECT_EQ(english.out, "KT3107B\n"
-                           "Scheme: 4 dots\n"
-                           "Type: light blue\n"
-                           "Group: yellow\n"
-                           "Uce= 45 V\n"
-                           "Ic_pulse= 200 mA\n"
-                           "Ic= 100 mA\n"
-                           "fT= 200 MHz\n"
-                           "Pdiss= 300 mW\n"
-                           "DC current gain hFE (min(typ)max)= 120(-)220\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"--name kt3107b",
+         "КТ3107Б\nСхема: 4-точки\nТип: голубой\nГруппа: жёлтый\n"
+         "Uke= 45 В\nIk_имп= 200 мА\nIk= 100 мА\nFгр= 200 МГц\nPрасс= 300 мВт\n"
+         "Стат.коэфф.перед.(мин(типовой)макс.)= 120(-)220\n"},
+        {"--name kt3107b --lang en",
+         "KT3107B\nScheme: 4 dots\nType: light blue\nGroup: yellow\n"
+         "Uce= 45 V\nIc_pulse= 200 mA\nIc= 100 mA\nfT= 200 MHz\nPdiss= 300 mW\n"
+         "DC current gain hFE (min(typ)max)= 120(-)220\n"},
+    };
+    for (const auto& [arguments, printed] : cases) {
+        SCOPED_TRACE(arguments);
+        const Outcome run = runOrmis(dir, withDatabase(arguments));
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, printed);
+    }
 }
 
 TEST_F(CommandLine, NamesAreReadAsTheFinderReadsThem)

@@ -9,17 +9,7 @@ build=${1:?usage: debian_package.sh BUILD_DIR}
 for tool in cpack dpkg-deb dpkg-shlibdeps lintian appstreamcli desktop-file-validate; do
     command -v "$tool" >/dev/null || { echo "no $tool: the package is not built (./test installs it)"; exit 77; }
 done
-work=$(mktemp -d "${TMPDIR:-/tmp}/ormis-package.XXXXXX")
-pid=
-cleanup() {
-    if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/scratch_run.sh" package
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack"; }
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
@@ -65,11 +55,6 @@ cd "$work/elsewhere"
 env -u DISPLAY LC_ALL=C.UTF-8 XDG_DATA_HOME="$work/xdg" "$root/usr/bin/ormis" --name 'kt3102l(i)' >"$work/name.txt" 2>&1 ||
     { cat "$work/name.txt" >&2; fail "--name on the packaged database"; }
 head -n 1 "$work/name.txt" | grep -qx 'КТ3102Л(И)' || { cat "$work/name.txt" >&2; fail "--name printed no name"; }
-XDG_DATA_HOME="$work/xdg" QT_QPA_PLATFORM=offscreen "$root/usr/bin/ormis" >"$work/window.log" 2>&1 &
-pid=$!
-sleep 2
-kill -0 "$pid" 2>/dev/null || { cat "$work/window.log" >&2; fail "the packaged tool ended within 2 s"; }
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-pid=
+still_running_after_2s "$work/window.log" "the packaged tool" \
+    env XDG_DATA_HOME="$work/xdg" QT_QPA_PLATFORM=offscreen "$root/usr/bin/ormis"
 echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, started from $work/elsewhere"

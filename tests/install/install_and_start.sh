@@ -8,18 +8,8 @@
 set -euo pipefail
 
 build=${1:?usage: install_and_start.sh BUILD_DIR}
-work=$(mktemp -d "${TMPDIR:-/tmp}/ormis-install.XXXXXX")
+source "$(dirname "$0")/scratch_run.sh" install
 prefix=$work/prefix
-pid=
-cleanup() {
-    if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -83,13 +73,8 @@ expect 0 "КТ3102Л(И)" "a relocated prefix"
 # Offscreen: started by its Exec= from anywhere, the tool is still running after 2 s.
 exec_line=$prefix/bin/ormis
 cd "$work/elsewhere"
-XDG_DATA_HOME="$work/xdg" QT_QPA_PLATFORM=offscreen "$exec_line" >"$work/offscreen.log" 2>&1 &
-pid=$!
-sleep 2
-kill -0 "$pid" 2>/dev/null || { cat "$work/offscreen.log" >&2; fail "the installed tool ended within 2 s"; }
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-pid=
+still_running_after_2s "$work/offscreen.log" "the installed tool" \
+    env XDG_DATA_HOME="$work/xdg" QT_QPA_PLATFORM=offscreen "$exec_line"
 
 if ! command -v xvfb-run >/dev/null || ! command -v xwininfo >/dev/null; then
     echo "no Xvfb or xwininfo: the main window was not looked for on a display"
