@@ -62,12 +62,10 @@ TEST(StartupFailure, EndsWithStatusOneAndTheEnginesReport)
         const std::string said{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         EXPECT_NE(said.find("Ошибка " + std::to_string(c.number) + ": "), std::string::npos) << said;
         EXPECT_NE(said.find((dir / "trans.mdb").string()), std::string::npos) << said;
-        // Found nowhere: every place looked in, the working directory's and the user's first.
-        if (c.number == 3024)
-            EXPECT_NE(
-                said.find("\nИскали:\n" + (dir / "trans.mdb").string() + "\n" + (dir / "ormis/trans.mdb").string()),
-                std::string::npos)
-                << said;
+        // Found nowhere, and only then: every place looked in, the working directory's and the user's first.
+        const std::string places =
+            "\nИскали:\n" + (dir / "trans.mdb").string() + "\n" + (dir / "ormis/trans.mdb").string();
+        EXPECT_EQ(said.find(places) != std::string::npos, c.number == 3024) << said;
     }
 #endif
 }
