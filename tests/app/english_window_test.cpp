@@ -3,6 +3,7 @@
 // window left in Russian but the stored remarks, which are data.
 #include "running_window.h"
 #include "window/interface_language.h"
+#include "window/shown_text.h"
 
 #include <gtest/gtest.h>
 
@@ -192,4 +193,27 @@ TEST(InterfaceLanguage, EnglishOnlyForAnEnglishLocaleOrLanguage)
     EXPECT_EQ(ormis::window::languageNamed("en"), Language::English);
     EXPECT_EQ(ormis::window::languageNamed("ru"), Language::Russian);
     EXPECT_EQ(ormis::window::languageNamed("EN"), std::nullopt);
+}
+
+// The texts the window-free parts compose, piece by piece, as the English window shows them.
+TEST(ShownText, EnglishWordsAroundRussianData)
+{
+    ormis::window::useLanguage(ormis::window::Language::English);
+    const std::pair<QString, QString> cases[] = {
+        {ormis::window::shownMarking("КТ3102М(К)  декабрь 1986"), "KT3102M(K)  December 1986"},
+        {ormis::window::shownMarking("КТ3107И   июнь   1977"), "KT3107I   June   1977"},
+        {ormis::window::shownMarking("Параметры транзистора КП364Ж"), "KP364ZH transistor parameters"},
+        {ormis::window::shownMarking("Месяц: тёмн.коричневый — октябрь"), "Month: dark brown — October"},
+        {ormis::window::shownLine("Ik_имп= 1.234568E+07 мА"), "Ic_pulse= 1.234568E+07 mA"},
+        {ormis::window::shownLine("Fгр= —"), "fT= —"},
+        {ormis::window::shownLine("нет в базе данных"), "not in the database"},
+        {ormis::window::shownLine(""), ""},
+        {ormis::window::shownTip("нет данных в источниках\nСправочный лист.\nИсточники: a.ru, b.ru, c.ru и др."),
+         q("no figure in the sources\nСправочный лист.\nSources: a.ru, b.ru, c.ru and others")},
+    };
+    for (const auto& [shown, expected] : cases)
+        EXPECT_EQ(shown, expected);
+    ormis::window::useLanguage(ormis::window::Language::Russian);
+    EXPECT_EQ(ormis::window::shownMarking("КТ3102М(К)  декабрь 1986"), q("КТ3102М(К)  декабрь 1986"));
+    EXPECT_EQ(ormis::window::shownLine("Ik_имп= 1 мА"), q("Ik_имп= 1 мА"));
 }
