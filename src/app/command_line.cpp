@@ -54,7 +54,8 @@ FirstLook firstLook(const QStringList& arguments)
     // Qt's window options are taken by the window's application object before the second
     // reading, so they count only for the window.
     parser.parse(arguments);
-    const bool windowFree = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")) ||
+    const bool windowFree = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
+        parser.isSet(QStringLiteral("version")) ||
         parser.isSet(options.name);
     return {languageAsked(parser, options).value_or(window::Language::Russian), windowFree};
 }
