@@ -2,7 +2,8 @@
 # Draws the main window as start-up leaves it into docs/window.png, the window with the
 # finder open (Ctrl+F, "kt3102" typed, the cursor moved to the second name) into
 # docs/find-popup.png, and the type palette opened from the keyboard (Space on the type
-# dot, two swatches down, the focus ring on the white one) into docs/keyboard.png, offscreen.
+# dot, two swatches down, the focus ring on the white one) into docs/keyboard.png, and the
+# English window as start-up leaves it into docs/window-en.png, offscreen.
 # usage: tools/render-window.sh [build-folder] [device-pixel-ratio]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,5 +26,6 @@ render() {
     echo "wrote $1"
 }
 render "$root/docs/window.png"
+render "$root/docs/window-en.png" lang:en
 render "$root/docs/find-popup.png" find:kt3102 key:Down key:Down
 render "$root/docs/keyboard.png" key:Space key:Down key:Down

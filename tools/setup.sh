@@ -12,14 +12,17 @@ ormis_sudo() {
 # Packages both commands need: the build configures and compiles the tests and benchmarks
 # too, so their libraries (and Qt's private headers, which switch accessibility on in the
 # tests) come with it.
+# qt6-tools-dev and qt6-l10n-tools compile the English translation (Qt6LinguistTools, lrelease).
 ORMIS_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev
-    qt6-translations-l10n fonts-liberation fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev)
+    qt6-translations-l10n qt6-tools-dev qt6-l10n-tools fonts-liberation fonts-dejavu-core libgtest-dev libgmock-dev
+    libbenchmark-dev)
 # Packages only running the tests needs: the Jet oracles, the fuzzer, a comma locale, a
 # real X server with the accessibility bus and a client, to meet the window as a screen reader
-# does, and the web page's build (emscripten, GoogleTest's sources for the core's tests under
-# node) and the browser it is tested in.
+# does, what builds and judges the Debian package (dpkg-shlibdeps, lintian, appstreamcli), and
+# the web page's build (emscripten, GoogleTest's sources for the core's tests under node) and
+# the browser it is tested in.
 ORMIS_TEST_PACKAGES=(mdbtools nodejs npm clang libclang-rt-14-dev locales desktop-file-utils
-    xvfb xdotool dbus at-spi2-core python3-pyatspi emscripten googletest chromium)
+    xvfb xdotool dbus at-spi2-core python3-pyatspi dpkg-dev lintian appstream emscripten googletest chromium)
 
 ormis_install_packages() {
     local missing=()

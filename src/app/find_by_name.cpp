@@ -7,6 +7,7 @@
 #include "marking/typed_name.h"
 #include "window/find_popup.h"
 
+#include <QCoreApplication>
 #include <QShortcut>
 
 namespace ormis::app {
@@ -16,7 +17,7 @@ FindByName::FindByName(Form1& form) : form_(form)
     QWidget* window = &form_.widget();
     ctrlF_ = std::make_unique<QShortcut>(QKeySequence(Qt::CTRL | Qt::Key_F), window, [this] { open(); });
     f3_ = std::make_unique<QShortcut>(QKeySequence(Qt::Key_F3), window, [this] { open(); });
-    form_.controls().transistor.setToolTipText(QString::fromUtf8(ormis::window::kMarkingLineTip));
+    form_.controls().transistor.setToolTipText(QCoreApplication::translate("FindByName", ormis::window::kMarkingLineTip));
 }
 
 FindByName::~FindByName() = default;

@@ -1,7 +1,8 @@
 #include "app/form1.h"
 
+#include "app/database_error_text.h"
 #include "app/find_by_name.h"
-#include "lookup/error_report.h"
+#include "lookup/open_table.h"
 #include "lookup/search.h"
 #include "lookup/transistor_table.h"
 #include "marking/spoken_marking.h"
@@ -10,6 +11,7 @@
 #include "toolkit/tab_chain.h"
 #include "window/hit_test.h"
 #include "window/package_drawing.h"
+#include "window/shown_text.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -99,7 +101,7 @@ void Form1::reachDotsFromTheKeyboard()
         toolkit::Shape& dot = ui->shape(k);
         dot.setTabStop(true);
         dot.setKeyDownHandler([this](int index, int keyCode, int shift) { shape_KeyDown(index, keyCode, shift); });
-        dot.setAccessibleNameSource([this, k] { return QString::fromStdString(marking::dotDescription(marking, k)); });
+        dot.setAccessibleNameSource([this, k] { return window::shownMarking(marking::dotDescription(marking, k)); });
         stops.push_back(dot.focusStop());
         for (int i = marking::kPalettes[p].first; i <= marking::kPalettes[p].last; ++i)
             stops.push_back(ui->cv(i).widget());
@@ -113,32 +115,27 @@ void Form1::reachDotsFromTheKeyboard()
     ui->shape(marking::kPalettes[0].dot).focusStop()->setFocus(Qt::OtherFocusReason);
 }
 
+void Form1::useDatabase(lookup::DatabaseChoice database) { databaseChoice_ = std::move(database); }
+
 bool Form1::openDatabase()
 {
-    auto workspace = lookup::DBEngine().Workspaces(0);
-    if (!workspace) {
-        reportDatabaseError(workspace.error());
-        return false;
-    }
-    ws = std::move(*workspace);
-    auto opened = ws->OpenDatabase(lookup::kDatabaseFile);
+    if (!databaseChoice_)
+        databaseChoice_ =
+            lookup::findDatabase(lookup::placesOfThisProcess(QCoreApplication::applicationDirPath().toStdString()));
+    auto opened = lookup::openTransistorTable(databaseChoice_->file);
     if (!opened) {
         reportDatabaseError(opened.error());
         return false;
     }
-    db = std::move(*opened);
-    auto table = db->OpenRecordset(lookup::kTableName, lookup::dbOpenTable);
-    if (!table) {
-        reportDatabaseError(table.error());
-        return false;
-    }
-    rs = std::move(*table);
+    ws = std::move(opened->ws);
+    db = std::move(opened->db);
+    rs = std::move(opened->rs);
     return true;
 }
 
 void Form1::reportDatabaseError(const jet::JetError& error)
 {
-    const std::string text = lookup::errorReport(error, db ? db->Name() : lookup::resolvedPath(lookup::kDatabaseFile));
+    const std::string text = databaseErrorText(error, *databaseChoice_);
     std::cerr << text << std::endl;
     // Offscreen nobody could see the box, let alone close it; stderr carries the text there.
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
@@ -147,7 +144,7 @@ void Form1::reportDatabaseError(const jet::JetError& error)
     QMessageBox box(QMessageBox::Critical, ui->form.caption(), QString::fromStdString(text), QMessageBox::Ok,
                     window->isVisible() ? window : nullptr);
     // The toolkit's translations leave this one button English.
-    box.button(QMessageBox::Ok)->setText(QString::fromUtf8("ОК"));
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("Form1", "ОК"));
     box.exec();
 }
 
@@ -234,12 +231,12 @@ void Form1::setDotFill(int k, marking::Colour colour) { ui->shape(k).setFillColo
 
 void Form1::setDotVisible(int k, bool visible) { ui->shape(k).setVisible(visible); }
 
-void Form1::setTransistorCaption(const std::string& text) { ui->transistor.setCaption(QString::fromStdString(text)); }
+void Form1::setTransistorCaption(const std::string& text) { ui->transistor.setCaption(window::shownMarking(text)); }
 
 // The label raises text1_Change itself, inside the assignment, when the text differs.
-void Form1::setHeadingCaption(const std::string& text) { ui->text1.setCaption(QString::fromStdString(text)); }
+void Form1::setHeadingCaption(const std::string& text) { ui->text1.setCaption(window::shownMarking(text)); }
 
-void Form1::setSchemeCaption(const std::string& text) { ui->sw.setCaption(QString::fromStdString(text)); }
+void Form1::setSchemeCaption(const std::string& text) { ui->sw.setCaption(window::shownMarking(text)); }
 
 void Form1::hideUp() { ui->up.setVisible(false); }
 
@@ -249,15 +246,15 @@ void Form1::setParameterLines(const std::array<std::string, 6>& lines)
 {
     toolkit::TextBox* const boxes[] = {&ui->Text2, &ui->Text3, &ui->Text4, &ui->Text5, &ui->Text6, &ui->Text7};
     for (std::size_t i = 0; i < lines.size(); ++i)
-        boxes[i]->setText(QString::fromStdString(lines[i]));
+        boxes[i]->setText(window::shownLine(lines[i]));
 }
 
 void Form1::setParameterTips(const lookup::Tips& tips)
 {
-    ui->text1.setToolTipText(QString::fromStdString(tips[0]));
+    ui->text1.setToolTipText(window::shownTip(tips[0]));
     toolkit::TextBox* const boxes[] = {&ui->Text2, &ui->Text3, &ui->Text4, &ui->Text5, &ui->Text6, &ui->Text7};
     for (std::size_t i = 0; i < std::size(boxes); ++i)
-        boxes[i]->setToolTipText(QString::fromStdString(tips[i + 1]));
+        boxes[i]->setToolTipText(window::shownTip(tips[i + 1]));
 }
 
 jet::Result<void> Form1::fillParameterTips()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "lookup/dao.h"
+#include "lookup/database_search.h"
 #include "lookup/parameter_lines.h"
 #include "lookup/parameter_tips.h"
 #include "marking/colours.h"
@@ -35,6 +36,8 @@ public:
     // The start-up sequence. False when it could not complete (the user has been told why);
     // the window must then not be shown.
     bool Form_Load();
+    // The trans.mdb start-up opens, set before Form_Load; without it start-up searches.
+    void useDatabase(lookup::DatabaseChoice database);
     void show();
     QWidget& widget();
 
@@ -97,6 +100,8 @@ private:
     // Tells the user (message box and stderr) what the engine reported.
     void reportDatabaseError(const jet::JetError& error);
 
+    // Which trans.mdb start-up opens, and where it was looked for.
+    std::optional<lookup::DatabaseChoice> databaseChoice_;
     std::unique_ptr<window::Form1Controls> ui;
     std::unique_ptr<window::PalettePanels> palettes_;
     // Ctrl+F and F3: a name typed sets the dots by the clicks that compose it.

@@ -1,22 +1,50 @@
+#include "app/command_line.h"
 #include "app/form1.h"
+#include "app/name_report.h"
+#include "window/interface_language.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <QCoreApplication>
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    // The toolkit's own words (message-box buttons, the text boxes' context menu) in Russian
-    // too, like everything else the window says; without the translation they stay English.
-    QTranslator toolkitWords;
-    if (toolkitWords.load(QLocale(QLocale::Russian, QLocale::Russia), "qtbase", "_",
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&toolkitWords);
-    ormis::app::Form1 form;
+    using namespace ormis;
+    // --help, --version and --name need no display: no window-system connection is made for them.
+    const app::FirstLook look = app::firstLook(argumentsOf(argc, argv));
+    std::unique_ptr<QCoreApplication> application =
+        look.windowFree ? std::make_unique<QCoreApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ormis"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORMIS_VERSION));
+    window::useLanguage(look.language);
+    const app::CommandLine line = app::readCommandLine(*application);
+    if (line.language != look.language)
+        window::useLanguage(line.language);
+
+    const lookup::DatabaseChoice database = line.database
+        ? lookup::namedDatabase(*line.database)
+        : lookup::findDatabase(lookup::placesOfThisProcess(QCoreApplication::applicationDirPath().toStdString()));
+    if (line.name)
+        return app::printNameReport(*line.name, database, std::cout, std::cerr);
+
+    app::Form1 form;
+    form.useDatabase(database);
     if (!form.Form_Load())
-        return 1;
+        return app::Form1::kDatabaseErrorStatus;
     form.show();
-    return app.exec();
+    return QCoreApplication::exec();
 }

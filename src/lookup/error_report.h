@@ -2,6 +2,10 @@
 // message box and for stderr:
 //
 //   Ошибка 3024: Не удается найти файл '/home/user/trans.mdb'.
+//   Искали:
+//   /home/user/trans.mdb
+//   /home/user/.local/share/ormis/trans.mdb
+//   /usr/share/ormis/trans.mdb
 //
 //   Ошибка 3265: Элемент не найден в этой коллекции.
 //   Поле: transname
@@ -10,13 +14,24 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "jet/error.h"
 
 namespace ormis::lookup {
 
+// The report's own words; the window gives them in the language it speaks.
+struct ReportWords {
+    std::string error = "Ошибка";
+    std::string field = "Поле";
+    std::string file = "Файл";
+    std::string lookedIn = "Искали";
+};
+
 // The engine's number and text; the column looked for when one was missing;
-// the database's full path whenever the text does not name it already.
-std::string errorReport(const jet::JetError& error, const std::filesystem::path& databaseFile);
+// the database's full path whenever the text does not name it already; and,
+// when the file was searched for and found nowhere, every path looked in.
+std::string errorReport(const jet::JetError& error, const std::filesystem::path& databaseFile,
+                        const std::vector<std::filesystem::path>& lookedIn = {}, const ReportWords& words = {});
 
 }  // namespace ormis::lookup

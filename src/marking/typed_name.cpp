@@ -67,22 +67,36 @@ char32_t upper(char32_t c)
 
 bool isBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; }
 
+struct LetterPair {
+    char32_t latin;
+    char32_t cyrillic;
+};
+
+// The single letters as datasheets write them, both ways. Ж is written ZH too, and Т and П
+// occur only in the КТ and КП at the start.
+constexpr LetterPair kLetters[] = {{U'A', U'А'}, {U'B', U'Б'}, {U'V', U'В'}, {U'G', U'Г'}, {U'D', U'Д'}, {U'E', U'Е'},
+                                   {U'J', U'Ж'}, {U'I', U'И'}, {U'K', U'К'}, {U'L', U'Л'}, {U'M', U'М'}};
+
 char32_t cyrillicLetterFor(char32_t latin)
 {
-    switch (latin) {
-    case U'A': return U'А';
-    case U'B': return U'Б';
-    case U'V': return U'В';
-    case U'G': return U'Г';
-    case U'D': return U'Д';
-    case U'E': return U'Е';
-    case U'J': return U'Ж';
-    case U'I': return U'И';
-    case U'K': return U'К';
-    case U'L': return U'Л';
-    case U'M': return U'М';
-    default: return latin;
-    }
+    for (const LetterPair& pair : kLetters)
+        if (pair.latin == latin)
+            return pair.cyrillic;
+    return latin;
+}
+
+std::u32string latinLettersFor(char32_t cyrillic)
+{
+    if (cyrillic == U'Ж')
+        return U"ZH";
+    if (cyrillic == U'Т')
+        return U"T";
+    if (cyrillic == U'П')
+        return U"P";
+    for (const LetterPair& pair : kLetters)
+        if (pair.cyrillic == cyrillic)
+            return std::u32string(1, pair.latin);
+    return std::u32string(1, cyrillic);
 }
 
 // The type's number, so that КТ3102 comes after КТ632 as the handbooks list them.
@@ -119,6 +133,14 @@ std::string nameFromTyped(std::string_view typed)
         else
             out.push_back(cyrillicLetterFor(c));
     }
+    return encodeUtf8(out);
+}
+
+std::string latinName(std::string_view name)
+{
+    std::u32string out;
+    for (const char32_t c : decodeUtf8(name))
+        out += latinLettersFor(c);
     return encodeUtf8(out);
 }
 

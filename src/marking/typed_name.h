@@ -16,6 +16,11 @@ namespace ormis::marking {
 // very end reads as Ж, a ZH half typed. Anything else stays as it is and so begins no name.
 std::string nameFromTyped(std::string_view typed);
 
+// The other way, for an English reader: a composed name in datasheet Latin by the same
+// letters, Ж as ZH (КТ502А → KT502A, КТ3102Л(И) → KT3102L(I), КТ3107Ж → KT3107ZH), so that
+// nameFromTyped reads it back. Signs without a Latin letter stay as they are.
+std::string latinName(std::string_view name);
+
 struct Offer {
     std::string_view name;  // one of composableNames()
     bool hasRecord;         // the database holds a record of exactly this name

@@ -1,6 +1,7 @@
 #include "window/find_popup.h"
 
 #include "toolkit/fonts.h"
+#include "window/shown_text.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -20,6 +21,8 @@ namespace ormis::window {
 namespace {
 
 constexpr int kHasRecordRole = Qt::UserRole;
+// The name as the marking composes it, whatever letters the row shows it in.
+constexpr int kComposedNameRole = Qt::UserRole + 1;
 constexpr int kRowsShown = 8;
 // The widest name the marking composes, for the popup's width.
 constexpr char kWidestName[] = "КТ3102М(К)";
@@ -43,12 +46,14 @@ public:
         painter->setFont(option.font);
         const int inset = option.fontMetrics.averageCharWidth();
         painter->drawText(option.rect.adjusted(0, 0, -inset, 0), Qt::AlignRight | Qt::AlignVCenter,
-                          QString::fromUtf8(kHasRecordMark));
+                          finderText(kHasRecordMark));
         painter->restore();
     }
 };
 
 }  // namespace
+
+QString finderText(const char* text) { return QCoreApplication::translate("FindPopup", text); }
 
 FindPopup::FindPopup(QWidget* window, ChosenHandler chosen)
     : QFrame(window, Qt::Popup), chosen_(std::move(chosen)), field_(new QLineEdit(this)), list_(new QListWidget(this)),
@@ -56,11 +61,11 @@ FindPopup::FindPopup(QWidget* window, ChosenHandler chosen)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setFont(toolkit::designFont(toolkit::kMsSansSerif, 9.75, false));
-    setAccessibleName(QString::fromUtf8("Поиск транзистора по обозначению"));
+    setAccessibleName(finderText(QT_TRANSLATE_NOOP("FindPopup", "Поиск транзистора по обозначению")));
 
-    field_->setPlaceholderText(QString::fromUtf8("КТ3107Б или kt3107b"));
-    field_->setAccessibleName(QString::fromUtf8("Обозначение транзистора"));
-    list_->setAccessibleName(QString::fromUtf8("Подходящие обозначения"));
+    field_->setPlaceholderText(finderText(QT_TRANSLATE_NOOP("FindPopup", "КТ3107Б или kt3107b")));
+    field_->setAccessibleName(finderText(QT_TRANSLATE_NOOP("FindPopup", "Обозначение транзистора")));
+    list_->setAccessibleName(finderText(QT_TRANSLATE_NOOP("FindPopup", "Подходящие обозначения")));
     list_->setItemDelegate(new RecordMarkDelegate(list_));
     list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -99,7 +104,7 @@ void FindPopup::popUpUnder(const QRect& anchor)
     const QFontMetrics fm(font());
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
     const int rowWidth = fm.horizontalAdvance(QString::fromUtf8(kWidestName)) +
-        fm.horizontalAdvance(QString::fromUtf8(kHasRecordMark)) + 6 * fm.averageCharWidth();
+        fm.horizontalAdvance(finderText(kHasRecordMark)) + 6 * fm.averageCharWidth();
     const int rowHeight = list_->count() > 0 ? list_->sizeHintForRow(0) : fm.height();
     list_->setFixedHeight(kRowsShown * rowHeight + 2 * list_->frameWidth());
     const int width = std::max(anchor.width(), rowWidth + scrollBar + 2 * list_->frameWidth() + 8 + 2 * frameWidth());
@@ -123,17 +128,18 @@ void FindPopup::refill()
     const QString typed = field_->text();
     list_->clear();
     for (const marking::Offer& offer : completion_.offers(typed.toStdString())) {
-        auto* item = new QListWidgetItem(utf8(offer.name), list_);
+        const QString shown = shownMarking(offer.name);
+        auto* item = new QListWidgetItem(shown, list_);
         item->setData(kHasRecordRole, offer.hasRecord);
+        item->setData(kComposedNameRole, utf8(offer.name));
         // A screen reader reads the mark the eye sees.
         item->setData(Qt::AccessibleTextRole,
-                      offer.hasRecord ? utf8(offer.name) + QString::fromUtf8(", ") + QString::fromUtf8(kHasRecordMark)
-                                      : utf8(offer.name));
+                      offer.hasRecord ? shown + QString::fromUtf8(", ") + finderText(kHasRecordMark) : shown);
     }
     if (list_->count() == 0 && !typed.isEmpty())
-        showNote(QString::fromUtf8(kNoSuchNameMessage), true);
+        showNote(finderText(kNoSuchNameMessage), true);
     else
-        showNote(QString::fromUtf8(kFinderKeysHint), false);
+        showNote(finderText(kFinderKeysHint), false);
 }
 
 void FindPopup::takeTyped()
@@ -144,8 +150,8 @@ void FindPopup::takeTyped()
         hide();
         chosen_(choice.name);
         break;
-    case marking::NameCompletion::Verdict::several: showNote(QString::fromUtf8(kSeveralNamesMessage), true); break;
-    case marking::NameCompletion::Verdict::none: showNote(QString::fromUtf8(kNoSuchNameMessage), true); break;
+    case marking::NameCompletion::Verdict::several: showNote(finderText(kSeveralNamesMessage), true); break;
+    case marking::NameCompletion::Verdict::none: showNote(finderText(kNoSuchNameMessage), true); break;
     }
 }
 
@@ -153,7 +159,7 @@ void FindPopup::take(const QListWidgetItem* item)
 {
     if (!item || !isVisible())
         return;
-    const std::string name = item->text().toStdString();
+    const std::string name = item->data(kComposedNameRole).toString().toStdString();
     hide();
     chosen_(name);
 }

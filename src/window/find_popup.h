@@ -26,6 +26,9 @@ QT_END_NAMESPACE
 
 namespace ormis::window {
 
+// One of the finder's texts (window/finder_texts.h) in the interface language.
+QString finderText(const char* text);
+
 class FindPopup final : public QFrame {
 public:
     using ChosenHandler = std::function<void(const std::string& name)>;

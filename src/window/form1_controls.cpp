@@ -3,7 +3,9 @@
 #include "marking/colours.h"
 #include "toolkit/tab_chain.h"
 #include "window/app_icon.h"
+#include "window/shown_text.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -56,11 +58,18 @@ void designPictureBox(toolkit::PictureBox& box, float left, float top, float wid
 
 }  // namespace
 
+QString leadLetter(int i)
+{
+    static constexpr const char* kLetters[] = {QT_TRANSLATE_NOOP("Form1", "К"), QT_TRANSLATE_NOOP("Form1", "Б"),
+                                               QT_TRANSLATE_NOOP("Form1", "Э")};
+    return QCoreApplication::translate("Form1", kLetters[i]);
+}
+
 Form1Controls::Form1Controls()
 {
     toolkit::installFontSubstitutes();
     const QFont windowFont = toolkit::designFont(toolkit::kTimesNewRoman, 9.75, true);
-    form.setCaption(QString::fromUtf8("Ormis (TO-92)  версия 2.0"));
+    form.setCaption(QCoreApplication::translate("Form1", "Ormis (TO-92)  версия 2.0"));
     form.setFont(windowFont);
     form.setIcon(applicationIcon());
     // The design's client area of 8340 x 4230 as an outer size; start-up sets its own.
@@ -80,6 +89,7 @@ Form1Controls::Form1Controls()
     up.setVisible(false);
     down.setVisible(false);
     designButton(sw, 4260, 345, 1335, 330, "2-точки", 0, toolkit::designFont(toolkit::kMsSansSerif, 8.25, true));
+    sw.setCaption(shownMarking("2-точки"));
 
     toolkit::PictureBox& swatch = cv(0);
     designPictureBox(swatch, 1395, 2730, 270, 135, 6);
@@ -91,6 +101,7 @@ Form1Controls::Form1Controls()
 
     toolkit::Label& letter = vyv(0);
     designLabel(letter, 870, 3240, 150, 240, "К", 5, toolkit::designFont(toolkit::kMsSansSerif, 9.75, true));
+    letter.setCaption(leadLetter(0));
     letter.setBackColor(kLightGrey);
     letter.setAlignment(toolkit::Alignment::centre);
     letter.setAutoSize(true);

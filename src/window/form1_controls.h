@@ -31,4 +31,7 @@ struct Form1Controls {
     toolkit::ControlArray<toolkit::Shape> shape{1, std::make_unique<toolkit::Shape>(form, 1)};
 };
 
+// The letter under lead i (0 collector, 1 base, 2 emitter): К, Б, Э, or C, B, E in English.
+QString leadLetter(int i);
+
 }  // namespace ormis::window

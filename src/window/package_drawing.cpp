@@ -54,13 +54,12 @@ void drawLeads(Form1Controls& ui, const marking::ColourSet& colours, const Eleme
 // design's top edge.
 void drawLeadLetters(Form1Controls& ui, const ElementTable& el)
 {
-    ui.vyv(0).setCaption(QString::fromUtf8("К"));
+    ui.vyv(0).setCaption(leadLetter(0));
     ui.vyv.Load(1).setVisible(true);
     ui.vyv.Load(2);
-    const char* const letters[] = {"К", "Б", "Э"};
     for (int i = 0; i < 3; ++i) {
         toolkit::Label& letter = ui.vyv(i);
-        letter.setCaption(QString::fromUtf8(letters[i]));
+        letter.setCaption(leadLetter(i));
         const double w = letter.width();
         letter.setLeft(float(el.xel[3 + i] - w / 2));
         letter.setVisible(true);

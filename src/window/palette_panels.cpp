@@ -4,6 +4,7 @@
 
 #include "marking/swatch_table.h"
 #include "window/palette_geometry.h"
+#include "window/shown_text.h"
 
 #include <QString>
 #include <QWidget>
@@ -65,13 +66,13 @@ void PalettePanels::buildPalette(int p)
 
     for (int i = run.first; i <= run.last; ++i) {
         toolkit::PictureBox& swatch = cv_(i);
-        const QString name = fromUtf8(marking::tooltip(i));
+        const QString name = shownMarking(marking::tooltip(i));
         swatch.setBackColor(marking::colour(i, colours_));
         swatch.setToolTipText(name);
         swatch.setTag(fromUtf8(marking::tag(i)));
         // A screen reader announces the colour as the tooltip shows it, then what it means here.
         swatch.widget()->setAccessibleName(name);
-        swatch.widget()->setAccessibleDescription(QString::fromStdString(marking::swatchMeaning(i)));
+        swatch.widget()->setAccessibleDescription(shownMarking(marking::swatchMeaning(i)));
     }
     cv_(run.first).setTop(firstSwatchTop(p));
 

@@ -51,8 +51,10 @@ TEST(StartupFailure, EndsWithStatusOneAndTheEnginesReport)
         ormis::test::ScratchDir dir;
         c.make(dir / "trans.mdb");
         const fs::path err = dir / "stderr.txt";
-        const std::string command = "cd '" + dir.path().string() + "' && QT_QPA_PLATFORM=offscreen timeout 60 '" +
-            ORMIS_EXECUTABLE + "' 2>'" + err.string() + "'";
+        // The working directory's file is the one found: nothing of the user's may come first,
+        // and the messages are Russian whatever the locale of the run.
+        const std::string command = "cd '" + dir.path().string() + "' && XDG_DATA_HOME='" + dir.path().string() +
+            "' QT_QPA_PLATFORM=offscreen timeout 60 '" + ORMIS_EXECUTABLE + "' --lang ru 2>'" + err.string() + "'";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 1) << "124 means it hung";
@@ -60,6 +62,10 @@ TEST(StartupFailure, EndsWithStatusOneAndTheEnginesReport)
         const std::string said{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         EXPECT_NE(said.find("Ошибка " + std::to_string(c.number) + ": "), std::string::npos) << said;
         EXPECT_NE(said.find((dir / "trans.mdb").string()), std::string::npos) << said;
+        // Found nowhere, and only then: every place looked in, the working directory's and the user's first.
+        const std::string places =
+            "\nИскали:\n" + (dir / "trans.mdb").string() + "\n" + (dir / "ormis/trans.mdb").string();
+        EXPECT_EQ(said.find(places) != std::string::npos, c.number == 3024) << said;
     }
 #endif
 }

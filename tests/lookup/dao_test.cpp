@@ -170,6 +170,19 @@ TEST(ErrorReport, NamesTheMissingColumnAndTheFile)
               "Ошибка 3265: Элемент не найден в этой коллекции.\nПоле: Uke\nФайл: " + (dir / "trans.mdb").string());
 }
 
+TEST(ErrorReport, ListsEveryPlaceAFileNotFoundWasLookedFor)
+{
+    const ormis::jet::JetError missing{ormis::jet::ErrorNumber::FileNotFound,
+                                       "Не удается найти файл '/w/trans.mdb'.", "/w/trans.mdb"};
+    const std::vector<fs::path> places{"/w/trans.mdb", "/h/.local/share/ormis/trans.mdb", "/usr/share/ormis/trans.mdb"};
+    EXPECT_EQ(ormis::lookup::errorReport(missing, "/w/trans.mdb", places),
+              "Ошибка 3024: Не удается найти файл '/w/trans.mdb'.\nИскали:\n/w/trans.mdb\n"
+              "/h/.local/share/ormis/trans.mdb\n/usr/share/ormis/trans.mdb");
+    const ormis::lookup::ReportWords english{"Error", "Field", "File", "Looked in"};
+    EXPECT_EQ(ormis::lookup::errorReport(missing, "/w/trans.mdb", {places[0]}, english),
+              "Error 3024: Не удается найти файл '/w/trans.mdb'.\nLooked in:\n/w/trans.mdb");
+}
+
 // Opening and searching never writes: the file keeps its bytes and its time,
 // and nothing (no lock file) appears beside it, even in a folder nobody may write.
 TEST(Dao, LeavesTheFileAndItsFolderUntouched)

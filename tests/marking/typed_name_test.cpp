@@ -131,3 +131,18 @@ TEST(TypedName, EveryComposableNameTypedIsTakenAtOnce)
         EXPECT_EQ(choice.name, m.name);
     }
 }
+
+// The English window writes names in datasheet Latin, by the letters the finder reads.
+TEST(TypedName, LatinNamesAreTheFindersLettersReadBack)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"КТ502А", "KT502A"},     {"КТ3102Л(И)", "KT3102L(I)"}, {"КТ3102М(К)", "KT3102M(K)"},
+        {"КП364Ж", "KP364ZH"},    {"КТ3107Б", "KT3107B"},       {"КТ351Г", "KT351G"},
+        {"1985", "1985"},         {"", ""},
+    };
+    for (const auto& [name, latin] : cases)
+        EXPECT_EQ(latinName(name), latin) << name;
+    // Every name either scheme composes comes back from its Latin form.
+    for (const NameMarking& m : composableNames())
+        EXPECT_EQ(nameFromTyped(latinName(m.name)), m.name) << m.name;
+}

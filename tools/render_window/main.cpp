@@ -2,9 +2,11 @@
 // as start-up leaves it, or after a few clicks made where a user would make them, or with
 // the finder open (Ctrl+F) and a text typed into it. An open finder is drawn where it
 // stands beside the window, on a transparent ground.
-//   ormis_render_window OUT.png [dot:K] [swatch:I] [scheme] [find:TEXT] [key:NAME] ...
+//   ormis_render_window OUT.png [lang:en] [dot:K] [swatch:I] [scheme] [find:TEXT] [key:NAME] ...
+// lang:en, first if given, draws the English window.
 #include "app/form1.h"
 #include "typing.h"
+#include "window/interface_language.h"
 
 #include <QApplication>
 #include <QImage>
@@ -89,13 +91,21 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s window.png [dot:K] [swatch:I] [scheme] [find:TEXT] [key:NAME] ...\n", argv[0]);
         return 2;
     }
+    int firstStep = 2;
+    if (argc > 2 && std::string(argv[2]).rfind("lang:", 0) == 0) {
+        const auto language = ormis::window::languageNamed(std::string(argv[2]).substr(5));
+        if (!language)
+            return 2;
+        ormis::window::useLanguage(*language);
+        ++firstStep;
+    }
     ormis::app::Form1 form;
     if (!form.Form_Load())
         return 1;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form.widget()))
         return 1;
-    for (int i = 2; i < argc; ++i)
+    for (int i = firstStep; i < argc; ++i)
         if (!act(form, argv[i]))
             return 2;
     return picture(form.widget()).save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

@@ -56,10 +56,12 @@ TEST(WriterRoundTrip, EveryTypeCyrillicNullAndEmptyText)
     const auto file = dir / "all.mdb";
     ASSERT_TRUE(jet::writeJet3(file, table, rows).ok());
     // Where the oracles cannot run (the tests built for node) expectAllReadersRead says so and skips.
-    if (haveMdbTools())
+    if (haveMdbTools()) {
         EXPECT_EQ(mdbToolsTableNames(file), std::vector<std::string>{"transistor"});
-    if (haveMdbReader())
+    }
+    if (haveMdbReader()) {
         EXPECT_EQ(mdbReaderTableNames(file), std::vector<std::string>{"transistor"});
+    }
     expectAllReadersRead(file, table, rows);
 }
 

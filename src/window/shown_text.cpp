@@ -1,0 +1,151 @@
+#include "window/shown_text.h"
+
+#include "marking/marking_state.h"
+#include "marking/typed_name.h"
+#include "window/interface_language.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace ormis::window {
+namespace {
+
+// The words of src/marking: colours, months, the scheme button, the spoken dots' roles.
+constexpr char kMarking[] = "Marking";
+[[maybe_unused]] constexpr const char* kMarkingWords[] = {
+    QT_TRANSLATE_NOOP("Marking", "коричневый"),   QT_TRANSLATE_NOOP("Marking", "тёмн.коричневый"),
+    QT_TRANSLATE_NOOP("Marking", "красный"),      QT_TRANSLATE_NOOP("Marking", "бежевый"),
+    QT_TRANSLATE_NOOP("Marking", "синий"),        QT_TRANSLATE_NOOP("Marking", "серый"),
+    QT_TRANSLATE_NOOP("Marking", "жёлтый"),       QT_TRANSLATE_NOOP("Marking", "зелёный"),
+    QT_TRANSLATE_NOOP("Marking", "тёмн.зелёный"), QT_TRANSLATE_NOOP("Marking", "розовый"),
+    QT_TRANSLATE_NOOP("Marking", "белый"),        QT_TRANSLATE_NOOP("Marking", "голубой"),
+    QT_TRANSLATE_NOOP("Marking", "оранжевый"),    QT_TRANSLATE_NOOP("Marking", "бордовый"),
+    QT_TRANSLATE_NOOP("Marking", "электрик"),     QT_TRANSLATE_NOOP("Marking", "салатовый"),
+    QT_TRANSLATE_NOOP("Marking", "бирюзовый"),    QT_TRANSLATE_NOOP("Marking", "серебряный"),
+    QT_TRANSLATE_NOOP("Marking", "табачный"),     QT_TRANSLATE_NOOP("Marking", "светл.табачный"),
+    QT_TRANSLATE_NOOP("Marking", "январь"),       QT_TRANSLATE_NOOP("Marking", "февраль"),
+    QT_TRANSLATE_NOOP("Marking", "март"),         QT_TRANSLATE_NOOP("Marking", "апрель"),
+    QT_TRANSLATE_NOOP("Marking", "май"),          QT_TRANSLATE_NOOP("Marking", "июнь"),
+    QT_TRANSLATE_NOOP("Marking", "июль"),         QT_TRANSLATE_NOOP("Marking", "август"),
+    QT_TRANSLATE_NOOP("Marking", "сентябрь"),     QT_TRANSLATE_NOOP("Marking", "октябрь"),
+    QT_TRANSLATE_NOOP("Marking", "ноябрь"),       QT_TRANSLATE_NOOP("Marking", "декабрь"),
+    QT_TRANSLATE_NOOP("Marking", "2-точки"),      QT_TRANSLATE_NOOP("Marking", "4-точки"),
+    QT_TRANSLATE_NOOP("Marking", "Тип"),          QT_TRANSLATE_NOOP("Marking", "Группа"),
+    QT_TRANSLATE_NOOP("Marking", "Месяц"),        QT_TRANSLATE_NOOP("Marking", "Год"),
+};
+// The heading is a phrase around the name, whose order English turns round.
+constexpr char kHeading[] = QT_TRANSLATE_NOOP("Marking", "Параметры транзистора %1");
+
+// The labels and units of src/lookup's parameter lines.
+constexpr char kLines[] = "Lines";
+constexpr const char* kLineLabels[] = {
+    QT_TRANSLATE_NOOP("Lines", "Стат.коэфф.перед.(мин(типовой)макс.)= "),
+    QT_TRANSLATE_NOOP("Lines", "Ik_имп="),
+    QT_TRANSLATE_NOOP("Lines", "Uke="),
+    QT_TRANSLATE_NOOP("Lines", "Ik="),
+    QT_TRANSLATE_NOOP("Lines", "Fгр="),
+    QT_TRANSLATE_NOOP("Lines", "Pрасс="),
+};
+constexpr const char* kLineUnits[] = {
+    QT_TRANSLATE_NOOP("Lines", " В"),
+    QT_TRANSLATE_NOOP("Lines", " мА"),
+    QT_TRANSLATE_NOOP("Lines", " МГц"),
+    QT_TRANSLATE_NOOP("Lines", " мВт"),
+};
+[[maybe_unused]] constexpr const char* kLineWords[] = {QT_TRANSLATE_NOOP("Lines", "нет в базе данных")};
+
+// The words src/lookup puts around a record's remark in the tips.
+constexpr char kTips[] = "Tips";
+[[maybe_unused]] constexpr const char* kTipWords[] = {QT_TRANSLATE_NOOP("Tips", "нет данных в источниках")};
+constexpr const char* kTipLeads[] = {QT_TRANSLATE_NOOP("Tips", "Источники: "), QT_TRANSLATE_NOOP("Tips", "Источник: ")};
+constexpr const char* kTipTails[] = {QT_TRANSLATE_NOOP("Tips", " и др.")};
+
+QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QString translated(const char* context, const QString& text)
+{
+    return QCoreApplication::translate(context, text.toUtf8().constData());
+}
+
+bool hasTranslation(const char* context, const QString& text) { return translated(context, text) != text; }
+
+// One blank-separated word of a marking text: a known word (with the colon after it), or a
+// name written in Latin.
+QString shownWord(const QString& word)
+{
+    if (hasTranslation(kMarking, word))
+        return translated(kMarking, word);
+    if (word.endsWith(u':') && hasTranslation(kMarking, word.chopped(1)))
+        return translated(kMarking, word.chopped(1)) + u':';
+    return utf8(marking::latinName(word.toStdString()));
+}
+
+// Replaces a known lead and a known tail of text in their English words.
+QString shownAround(const char* context, QString text, const char* const* leads, std::size_t leadCount,
+                    const char* const* tails, std::size_t tailCount)
+{
+    for (std::size_t i = 0; i < leadCount; ++i) {
+        const QString lead = QString::fromUtf8(leads[i]);
+        if (text.startsWith(lead)) {
+            text = translated(context, lead) + text.mid(lead.size());
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < tailCount; ++i) {
+        const QString tail = QString::fromUtf8(tails[i]);
+        if (text.endsWith(tail)) {
+            text = text.chopped(tail.size()) + translated(context, tail);
+            break;
+        }
+    }
+    return text;
+}
+
+bool english() { return interfaceLanguage() == Language::English; }
+
+}  // namespace
+
+QString shownMarking(std::string_view composed)
+{
+    const QString text = utf8(composed);
+    if (!english())
+        return text;
+    const QString prefix = utf8(marking::kHeadingPrefix);
+    if (text.startsWith(prefix))
+        return QCoreApplication::translate(kMarking, kHeading)
+            .arg(shownMarking(composed.substr(marking::kHeadingPrefix.size())));
+    if (hasTranslation(kMarking, text))
+        return translated(kMarking, text);
+    // Blanks stay where they are: the date's separators count.
+    QStringList words = text.split(u' ');
+    for (QString& word : words)
+        word = shownWord(word);
+    return words.join(u' ');
+}
+
+QString shownLine(std::string_view line)
+{
+    const QString text = utf8(line);
+    if (!english())
+        return text;
+    if (hasTranslation(kLines, text))
+        return translated(kLines, text);
+    return shownAround(kLines, text, kLineLabels, std::size(kLineLabels), kLineUnits, std::size(kLineUnits));
+}
+
+QString shownTip(std::string_view tip)
+{
+    const QString text = utf8(tip);
+    if (!english())
+        return text;
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        if (hasTranslation(kTips, line))
+            line = translated(kTips, line);
+        else
+            line = shownAround(kTips, line, kTipLeads, std::size(kTipLeads), kTipTails, std::size(kTipTails));
+    }
+    return lines.join(u'\n');
+}
+
+}  // namespace ormis::window

@@ -1,0 +1,219 @@
+// The window in English: the heading, the lines, the swatches, the finder and the screen
+// reader's names in English, names in datasheet Latin, and no visible or spoken text of the
+// window left in Russian but the stored remarks, which are data.
+#include "running_window.h"
+#include "window/interface_language.h"
+#include "window/shown_text.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+#include <optional>
+
+using ormis::app::testing::q;
+using ormis::app::testing::RunningWindow;
+
+namespace {
+
+constexpr char kRemark[] = "Справочный лист radiolibrary.ru.";
+
+bool hasCyrillic(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF)
+            return true;
+    return false;
+}
+
+// Every text the accessibility tree holds under iface: what a screen reader reads.
+void collectSpoken(QAccessibleInterface* iface, QStringList& texts)
+{
+    if (!iface)
+        return;
+    for (const auto kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        texts << iface->text(kind);
+    for (int i = 0; i < iface->childCount(); ++i)
+        collectSpoken(iface->child(i), texts);
+}
+
+class EnglishWindow : public ::testing::Test {
+protected:
+    EnglishWindow()
+    {
+        ormis::window::useLanguage(ormis::window::Language::English);
+        ormis::test::writeDb(
+            dir / "trans.mdb",
+            {ormis::test::annotatedTransistor("КТ502А", {25.0f, 350.0f, 150.0f, ormis::jet::Null{}, 350.0f, std::string("40(-)120")},
+                                              std::string(kRemark),
+                                              std::string("https://radiolibrary.ru/reference/transistor/kt502a.html"))},
+            ormis::test::annotatedTransistorColumns());
+        w.emplace(dir.path());
+    }
+    ~EnglishWindow() override { ormis::window::useLanguage(ormis::window::Language::Russian); }
+
+    // Every caption, line, tooltip and accessible text the window has now, the remark taken out.
+    QStringList everyText()
+    {
+        auto& ui = w->form.controls();
+        QStringList texts{ui.form.caption(), ui.text1.caption(), ui.text1.toolTipText(), ui.transistor.caption(),
+                          ui.transistor.toolTipText(), ui.oprnold.caption(), ui.sw.caption(), ui.up.caption(),
+                          ui.down.caption()};
+        for (const ormis::toolkit::TextBox* box : {&ui.Text2, &ui.Text3, &ui.Text4, &ui.Text5, &ui.Text6, &ui.Text7})
+            texts << box->text() << box->toolTipText();
+        for (int i = 0; i < 3; ++i)
+            texts << ui.vyv(i).caption();
+        for (int i = 0; i < ormis::marking::kSwatchCount; ++i)
+            texts << ui.cv(i).toolTipText() << ui.cv(i).widget()->accessibleName()
+                  << ui.cv(i).widget()->accessibleDescription();
+        collectSpoken(QAccessible::queryAccessibleInterface(&w->form.widget()), texts);
+        for (int k = 6; k <= 11; ++k)
+            collectSpoken(QAccessible::queryAccessibleInterface(ui.shape(k).focusStop()), texts);
+        for (QString& text : texts)
+            text.remove(q(kRemark));
+        return texts;
+    }
+
+    static void expectNoRussian(const QStringList& texts)
+    {
+        for (const QString& text : texts)
+            EXPECT_FALSE(hasCyrillic(text)) << "left in Russian: " << text.toStdString();
+    }
+
+    ormis::test::ScratchDir dir;
+    std::optional<RunningWindow> w;
+};
+
+}  // namespace
+
+TEST_F(EnglishWindow, HeadingLinesAndSwatchesReadInEnglish)
+{
+    ASSERT_TRUE(w->loaded);
+    auto& ui = w->form.controls();
+    EXPECT_EQ(ui.form.caption(), "Ormis (TO-92)  version 2.0");
+    EXPECT_EQ(w->heading(), "KT502A transistor parameters");
+    EXPECT_EQ(w->markingLine(), "KT502A");
+    EXPECT_EQ(w->schemeCaption(), "2 dots");
+    EXPECT_EQ(w->parameterLines(),
+              (std::array<QString, 6>{"Uce= 25 V", "Ic_pulse= 350 mA", "Ic= 150 mA", "fT= —", "Pdiss= 350 mW",
+                                      "DC current gain hFE (min(typ)max)= 40(-)120"}));
+    EXPECT_EQ(ui.Text5.toolTipText(), "no figure in the sources\n" + q(kRemark) + "\nSource: radiolibrary.ru");
+    EXPECT_EQ(ui.cv(6).toolTipText(), "yellow");
+    EXPECT_EQ(ui.cv(6).widget()->accessibleDescription(), "KT502");
+    EXPECT_EQ(ui.cv(20).widget()->accessibleDescription(), "L(I)");
+    EXPECT_EQ((QStringList{ui.vyv(0).caption(), ui.vyv(1).caption(), ui.vyv(2).caption()}),
+              (QStringList{"C", "B", "E"}));
+    // Four dots, a month and a year chosen: the date in English.
+    w->clickScheme();
+    w->pressDot(10);
+    w->clickSwatch(46);  // салатовый: May
+    EXPECT_EQ(w->markingLine(), "KT351A  May 1985");
+    EXPECT_EQ(ui.cv(46).toolTipText(), "lime green");
+}
+
+TEST_F(EnglishWindow, NothingLeftInRussian)
+{
+    ASSERT_TRUE(w->loaded);
+    QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (accessibility)
+        accessibility->setActive(true);
+    const QStringList texts = everyText();
+    // The walk reaches what is drawn and what is spoken: the heading, a dot's spoken name.
+    EXPECT_TRUE(texts.contains("KT502A transistor parameters"));
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Type: yellow — KT502"))) << texts.join(" | ").toStdString();
+    expectNoRussian(texts);
+    w->clickScheme();
+    w->pressDot(10);
+    w->clickSwatch(46);
+    expectNoRussian(everyText());
+    if (accessibility)
+        accessibility->setActive(false);
+}
+
+TEST_F(EnglishWindow, TheFinderSpeaksEnglishAndTakesLatinNames)
+{
+    ASSERT_TRUE(w->loaded);
+    w->key(Qt::Key_F, Qt::ControlModifier);
+    auto* popup = qobject_cast<QFrame*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    auto* field = popup->findChild<QLineEdit*>();
+    auto* list = popup->findChild<QListWidget*>();
+    auto* note = popup->findChild<QLabel*>();
+    QStringList texts{popup->accessibleName(), field->placeholderText(), field->accessibleName(),
+                      list->accessibleName(), note->text()};
+    QTest::keyClicks(field, "kt3102");
+    ASSERT_GT(list->count(), 0);
+    EXPECT_EQ(list->item(0)->text(), "KT3102A");
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text() << list->item(i)->data(Qt::AccessibleTextRole).toString();
+    field->clear();
+    QTest::keyClicks(field, "xyz");
+    EXPECT_EQ(note->text(), "No KT-26 colour marking gives this name");
+    texts << note->text() << field->accessibleDescription();
+    expectNoRussian(texts);
+    field->clear();
+    QTest::keyClicks(field, "kt3102l(i)");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(w->markingLine(), "KT3102L(I)");
+    EXPECT_EQ(w->form.marking.trname, "КТ3102Л(И)") << "the lookup goes on with the composed name";
+}
+
+TEST(InterfaceLanguage, EnglishOnlyForAnEnglishLocaleOrLanguage)
+{
+    using ormis::window::Language;
+    struct Case {
+        ormis::window::LocaleVariables locale;  // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+        Language expected;
+    };
+    const Case cases[] = {
+        {{"", "", "", ""}, Language::Russian},
+        {{"", "", "", "C.UTF-8"}, Language::Russian},
+        {{"", "", "", "POSIX"}, Language::Russian},
+        {{"", "", "", "ru_RU.UTF-8"}, Language::Russian},
+        {{"", "", "", "de_DE.UTF-8"}, Language::Russian},
+        {{"", "", "", "en_US.UTF-8"}, Language::English},
+        {{"", "", "en_GB.UTF-8", "ru_RU.UTF-8"}, Language::English},
+        {{"", "ru_RU.UTF-8", "en_GB.UTF-8", "en_US.UTF-8"}, Language::Russian},
+        {{"en_GB:ru", "", "", "de_DE.UTF-8"}, Language::English},
+        {{"ru:en", "", "", "en_US.UTF-8"}, Language::Russian},
+        // As gettext has it, LANGUAGE is not read in the C locale.
+        {{"en", "", "", "C"}, Language::Russian},
+        {{"en", "", "", ""}, Language::Russian},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.language + "/" + c.locale.lcAll + "/" + c.locale.lcMessages + "/" + c.locale.lang);
+        EXPECT_EQ(ormis::window::languageOf(c.locale), c.expected);
+    }
+    EXPECT_EQ(ormis::window::languageNamed("en"), Language::English);
+    EXPECT_EQ(ormis::window::languageNamed("ru"), Language::Russian);
+    EXPECT_EQ(ormis::window::languageNamed("EN"), std::nullopt);
+}
+
+// The texts the window-free parts compose, piece by piece, as the English window shows them.
+TEST(ShownText, EnglishWordsAroundRussianData)
+{
+    ormis::window::useLanguage(ormis::window::Language::English);
+    const std::pair<QString, QString> cases[] = {
+        {ormis::window::shownMarking("КТ3102М(К)  декабрь 1986"), "KT3102M(K)  December 1986"},
+        {ormis::window::shownMarking("КТ3107И   июнь   1977"), "KT3107I   June   1977"},
+        {ormis::window::shownMarking("Параметры транзистора КП364Ж"), "KP364ZH transistor parameters"},
+        {ormis::window::shownMarking("Месяц: тёмн.коричневый — октябрь"), "Month: dark brown — October"},
+        {ormis::window::shownLine("Ik_имп= 1.234568E+07 мА"), "Ic_pulse= 1.234568E+07 mA"},
+        {ormis::window::shownLine("Fгр= —"), "fT= —"},
+        {ormis::window::shownLine("нет в базе данных"), "not in the database"},
+        {ormis::window::shownLine(""), ""},
+        {ormis::window::shownTip("нет данных в источниках\nСправочный лист.\nИсточники: a.ru, b.ru, c.ru и др."),
+         q("no figure in the sources\nСправочный лист.\nSources: a.ru, b.ru, c.ru and others")},
+    };
+    for (const auto& [shown, expected] : cases)
+        EXPECT_EQ(shown, expected);
+    ormis::window::useLanguage(ormis::window::Language::Russian);
+    EXPECT_EQ(ormis::window::shownMarking("КТ3102М(К)  декабрь 1986"), q("КТ3102М(К)  декабрь 1986"));
+    EXPECT_EQ(ormis::window::shownLine("Ik_имп= 1 мА"), q("Ik_имп= 1 мА"));
+}
