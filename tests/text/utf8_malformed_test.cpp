@@ -6,7 +6,8 @@
 #include <string>
 
 #include "jet/codepage.h"
-#include "jet/read/name_match.h"
+#include "text/name_folding.h"
+#include "text/utf8.h"
 #include "jet/write/jet3_writer_cells.h"
 #include "marking/typed_name.h"
 
@@ -20,19 +21,19 @@ struct Case {
     std::u32string folded;  // the engine's folded name
 };
 
+// Each byte that begins no well-formed sequence reads as one U+FFFD, wherever it is met.
 const Case kCases[] = {
-    {"stray 0xFF", "\xFF", "\xEF\xBF\xBD", U"\u00FF"},
-    {"stray continuation byte", "\x80", "\xEF\xBF\xBD", U"\u0080"},
-    {"two-byte lead at the end", "\xC3", "\xEF\xBF\xBD", U"\u00E3"},
-    {"lead before an ASCII byte", "\xC3(", "\xC3\xA8", U"\u00E8"},
-    {"overlong slash", "\xC0\xAF", "/", U"/"},
-    {"surrogate", "\xED\xA0\x80", "\xED\xA0\x80", U"\xD800"},
-    {"past U+10FFFF", "\xF4\x90\x80\x80", "\xF4\x90\x80\x80", U"\x110000"},
-    {"three-byte sequence cut short", "\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD", U"\u00E2\u0082"},
-    {"five-byte form", "\xF8\x88\x80\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD",
-     U"\u00F8\u0088\u0080\u0080\u0080"},
-    {"stray byte between letters", "a\xFE" "b", "\xD0\x90\xEF\xBF\xBD\xD0\x91", U"a\u00FEb"},
-    {"Cyrillic letter, then a cut one", "\xD0\x9A\xD0", "\xD0\x9A\xEF\xBF\xBD", U"\u043A\u00F0"},
+    {"stray 0xFF", "\xFF", "\xEF\xBF\xBD", U"\uFFFD"},
+    {"stray continuation byte", "\x80", "\xEF\xBF\xBD", U"\uFFFD"},
+    {"two-byte lead at the end", "\xC3", "\xEF\xBF\xBD", U"\uFFFD"},
+    {"lead before an ASCII byte", "\xC3(", "\xEF\xBF\xBD(", U"\uFFFD("},
+    {"overlong slash", "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD", U"\uFFFD\uFFFD"},
+    {"surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", U"\uFFFD\uFFFD\uFFFD"},
+    {"past U+10FFFF", "\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+    {"three-byte sequence cut short", "\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD", U"\uFFFD\uFFFD"},
+    {"five-byte form", "\xF8\x88\x80\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+    {"stray byte between letters", "a\xFE" "b", "\xD0\x90\xEF\xBF\xBD\xD0\x91", U"a\uFFFDb"},
+    {"Cyrillic letter, then a cut one", "\xD0\x9A\xD0", "\xD0\x9A\xEF\xBF\xBD", U"\u043A\uFFFD"},
 };
 
 TEST(MalformedUtf8, EveryReaderSaysWhatItMakesOfIt)
@@ -40,7 +41,7 @@ TEST(MalformedUtf8, EveryReaderSaysWhatItMakesOfIt)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(marking::nameFromTyped(c.bytes), c.typed);
-        EXPECT_EQ(jet::foldedName(c.bytes), c.folded);
+        EXPECT_EQ(text::foldedName(c.bytes), c.folded);
         // Text to be stored must be exact: the encoder and the writer refuse it.
         EXPECT_FALSE(jet::encodeSingleByte(c.bytes, 1251).has_value());
         const auto written = jet::jet3::encodeText(c.bytes, 1251, "Запись 1", "");
@@ -49,17 +50,18 @@ TEST(MalformedUtf8, EveryReaderSaysWhatItMakesOfIt)
     }
 }
 
-TEST(MalformedUtf8, CodePointsThatAreNoCharactersAreWrittenAsTheyCome)
+TEST(MalformedUtf8, CodePointsThatAreNoCharactersAreWrittenAsReplacements)
 {
     struct Written {
         char32_t codePoint;
         std::string bytes;
     };
-    const Written cases[] = {{0xD800, "\xED\xA0\x80"}, {0x110000, "\xF4\x90\x80\x80"}, {0x10FFFF, "\xF4\x8F\xBF\xBF"}};
+    const Written cases[] = {{0xD800, "\xEF\xBF\xBD"}, {0x110000, "\xEF\xBF\xBD"}, {0x10FFFF, "\xF4\x8F\xBF\xBF"}};
     for (const Written& w : cases) {
         std::string out;
-        jet::appendUtf8(out, w.codePoint);
+        text::appendUtf8(out, w.codePoint);
         EXPECT_EQ(out, w.bytes) << std::hex << static_cast<unsigned>(w.codePoint);
+        EXPECT_EQ(text::encodeUtf8(std::u32string(1, w.codePoint)), w.bytes);
     }
 }
 

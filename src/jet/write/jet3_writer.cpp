@@ -10,6 +10,7 @@
 #include "jet/write/jet3_writer_layout.h"
 #include "jet/write/jet3_writer_memo.h"
 #include "jet/write/jet3_writer_pages.h"
+#include "text/name_folding.h"
 
 namespace ormis::jet {
 namespace {
@@ -19,24 +20,6 @@ using namespace jet3;
 JetError invalid(std::string text, std::string subject)
 {
     return JetError{ErrorNumber::InvalidArgument, std::move(text), std::move(subject)};
-}
-
-// Access compares names without regard to case; so must the check for duplicates.
-std::string foldCase(std::string bytes, int codePage)
-{
-    for (char& ch : bytes) {
-        auto b = static_cast<unsigned char>(ch);
-        if (b >= 'A' && b <= 'Z')
-            b = static_cast<unsigned char>(b + 0x20);
-        else if (codePage == 1251 && b >= 0xC0 && b <= 0xDF)
-            b = static_cast<unsigned char>(b + 0x20);
-        else if (codePage == 1251 && b == 0xA8)  // Ё
-            b = 0xB8;
-        else if (codePage == 1252 && b >= 0xC0 && b <= 0xDE && b != 0xD7)
-            b = static_cast<unsigned char>(b + 0x20);
-        ch = static_cast<char>(b);
-    }
-    return bytes;
 }
 
 Result<std::string> encodeName(const std::string& utf8, int codePage, const std::string& what)
@@ -76,12 +59,13 @@ Result<RowShape> userShape(const TableSpec& table, int codePage)
     if (table.columns.size() > 255)
         return invalid("Таблица «" + table.name + "»: больше 255 столбцов.", table.name);
     std::vector<ColumnLayout> columns;
-    std::set<std::string> seen;
+    // Access finds names without regard to case; two that fold alike would be one name to it.
+    std::set<std::u32string> seen;
     for (const ColumnSpec& wanted : table.columns) {
         auto name = encodeName(wanted.name, codePage, "Столбец");
         if (!name)
             return name.error();
-        if (!seen.insert(foldCase(*name, codePage)).second)
+        if (!seen.insert(text::foldedName(wanted.name)).second)
             return invalid("Столбец «" + wanted.name + "» указан дважды.", wanted.name);
         if (!writableType(wanted.type))
             return invalid("Столбец «" + wanted.name + "»: тип «" + typeTitle(wanted.type) + "» не поддерживается.",
@@ -181,7 +165,7 @@ Result<void> writeJet3(const std::filesystem::path& out, const TableSpec& table,
     auto tableName = encodeName(table.name, codePage, "Таблица");
     if (!tableName)
         return tableName.error();
-    if (foldCase(*tableName, codePage) == "msysobjects")
+    if (text::sameName(table.name, "MSysObjects"))
         return invalid("Таблица «" + table.name + "»: имя занято системной таблицей.", table.name);
     auto shape = userShape(table, codePage);
     if (!shape)
