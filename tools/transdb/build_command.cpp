@@ -1,4 +1,5 @@
 #include "transdb/commands.h"
+#include "lookup/transistor_table.h"
 #include "transdb/tsv_source.h"
 
 namespace transdb {
@@ -12,7 +13,7 @@ int runBuild(const std::string& source, const std::string& target, std::ostream&
 {
     TsvTable table;
     std::string error;
-    if (!readTsvSource(source, kTableName, table, error)) {
+    if (!readTsvSource(source, ormis::lookup::kTableName, table, error)) {
         err << "transdb: " << error << '\n';
         return kExitFailed;
     }
@@ -23,7 +24,7 @@ int runBuild(const std::string& source, const std::string& target, std::ostream&
             err << "transdb: записи считаются с 1; запись N — строка N+1 файла «" << source << "».\n";
         return kExitFailed;
     }
-    out << "transdb: таблица «" << kTableName << "» записана в «" << target << "», записей: " << table.rows.size()
+    out << "transdb: таблица «" << ormis::lookup::kTableName << "» записана в «" << target << "», записей: " << table.rows.size()
         << ".\n";
     return kExitOk;
 }

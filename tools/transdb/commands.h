@@ -14,9 +14,6 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
-// The table the tool reads, and the columns it reads from it.
-inline constexpr const char* kTableName = "transistor";
-
 int runBuild(const std::string& source, const std::string& target, std::ostream& out, std::ostream& err);
 int runDump(const std::string& file, const std::string* table, std::ostream& out, std::ostream& err);
 int runCheck(const std::string& file, std::ostream& out, std::ostream& err);
