@@ -2,9 +2,10 @@
 //
 // The file has no indexes and none of Access' other system tables: it is
 // meant to be read (by this engine, by mdbtools, by mdb-reader), not to be
-// edited in Access. The target is written to a temporary file in the same
-// folder and renamed into place, so a failure never leaves a partial file
-// under the target's name.
+// edited in Access. The target is put in place by files::replaceFile: in one
+// step, so a failure or an interrupt never leaves a partial file under its
+// name, with an existing target's permission bits kept and a symbolic link
+// written through.
 #pragma once
 
 #include <cstdint>
