@@ -136,40 +136,55 @@ std::vector<Value> catalogRow(std::int32_t id, std::int32_t parent, std::string 
 }
 
 Result<void> addRows(const RowShape& shape, const std::vector<std::string>& names,
-                     const std::vector<std::vector<Value>>& rows, int codePage, DataPageWriter& data,
-                     DataPageWriter& longValues)
+                     const std::vector<std::vector<Value>>& rows, int codePage, const RecordLabel& label,
+                     DataPageWriter& data, DataPageWriter& longValues)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto encoded = encodeRow(shape, names, rows[i], codePage, i + 1);
+        const std::string record = label ? label(i) : "Запись " + std::to_string(i + 1);
+        auto encoded = encodeRow(shape, names, rows[i], codePage, record);
         if (!encoded)
             return encoded.error();
-        auto packed = packRowWithMemos(shape, std::move(*encoded), longValues, "Запись " + std::to_string(i + 1));
+        auto packed = packRowWithMemos(shape, std::move(*encoded), longValues, record);
         if (!packed)
             return packed.error();
         data.add(*packed);
         if (data.pagesUsed().back() >= kMaxPages)
-            return invalid("Запись " + std::to_string(i + 1) + ": данные не помещаются в файл Jet 3.", "");
+            return invalid(record + ": данные не помещаются в файл Jet 3.", "");
     }
     return {};
 }
 
-}  // namespace
-
-Result<void> writeJet3(const std::filesystem::path& out, const TableSpec& table,
-                       const std::vector<std::vector<Value>>& rows, int codePage)
+// The table's own checks, then the layout of its rows.
+Result<RowShape> tableShape(const TableSpec& table, int codePage)
 {
     if (codePage != 1251 && codePage != 1252)
         return invalid("Кодовая страница " + std::to_string(codePage) + " не поддерживается.", "");
-    if (rows.size() > UINT32_MAX)
-        return invalid("Таблица «" + table.name + "»: слишком много записей.", table.name);
     auto tableName = encodeName(table.name, codePage, "Таблица");
     if (!tableName)
         return tableName.error();
     if (text::sameName(table.name, "MSysObjects"))
         return invalid("Таблица «" + table.name + "»: имя занято системной таблицей.", table.name);
-    auto shape = userShape(table, codePage);
+    return userShape(table, codePage);
+}
+
+}  // namespace
+
+Result<void> checkTable(const TableSpec& table, int codePage)
+{
+    auto shape = tableShape(table, codePage);
     if (!shape)
         return shape.error();
+    return {};
+}
+
+Result<void> writeJet3(const std::filesystem::path& out, const TableSpec& table,
+                       const std::vector<std::vector<Value>>& rows, int codePage, const RecordLabel& label)
+{
+    auto shape = tableShape(table, codePage);
+    if (!shape)
+        return shape.error();
+    if (rows.size() > UINT32_MAX)
+        return invalid("Таблица «" + table.name + "»: слишком много записей.", table.name);
     std::vector<std::string> names;
     for (const auto& c : table.columns)
         names.push_back(c.name);
@@ -180,7 +195,7 @@ Result<void> writeJet3(const std::filesystem::path& out, const TableSpec& table,
 
     DataPageWriter userData(store, kUserTdefPage);
     DataPageWriter longValues(store, kLongValueOwner);
-    if (auto r = addRows(*shape, names, rows, codePage, userData, longValues); !r)
+    if (auto r = addRows(*shape, names, rows, codePage, label, userData, longValues); !r)
         return r;
 
     const RowShape catalog = catalogShape();
@@ -195,7 +210,7 @@ Result<void> writeJet3(const std::filesystem::path& out, const TableSpec& table,
     DataPageWriter catalogData(store, kCatalogTdefPage);
     catalogData.startOn(kCatalogDataPage);
     DataPageWriter unusedLongValues(store, kLongValueOwner);
-    if (auto r = addRows(catalog, catalogNames, catalogRows, codePage, catalogData, unusedLongValues); !r)
+    if (auto r = addRows(catalog, catalogNames, catalogRows, codePage, {}, catalogData, unusedLongValues); !r)
         return r;
 
     const std::string userMap = buildUsageMap(store, userData.pagesUsed());

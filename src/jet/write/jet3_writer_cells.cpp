@@ -72,6 +72,8 @@ void putFixedValue(std::vector<std::uint8_t>& area, std::size_t offset, const Va
 Result<std::string> encodeText(std::string_view utf8, int codePage, const std::string& where,
                                const std::string& subject)
 {
+    if (utf8.find('\0') != std::string_view::npos)
+        return invalid(where, "символ NUL (\\x00) недопустим", subject);
     if (auto bytes = encodeSingleByte(utf8, codePage))
         return std::move(*bytes);
     // Find the culprit to name it: the first character that fails on its own.
@@ -90,9 +92,8 @@ Result<std::string> encodeText(std::string_view utf8, int codePage, const std::s
 }
 
 Result<EncodedRow> encodeRow(const RowShape& shape, const std::vector<std::string>& utf8Names,
-                             const std::vector<Value>& values, int codePage, std::size_t recordNumber)
+                             const std::vector<Value>& values, int codePage, const std::string& record)
 {
-    const std::string record = "Запись " + std::to_string(recordNumber);
     if (values.size() != shape.columns.size())
         return invalid(record,
                        std::to_string(values.size()) + " значений вместо " + std::to_string(shape.columns.size()), "");
