@@ -70,9 +70,9 @@ bool judgeNames(const WalkResult& walk, std::ostream& out)
 void reportFaults(const std::vector<ReadFault>& faults, std::ostream& out, std::ostream& err)
 {
     for (std::size_t i = 0; i < faults.size() && i < kFaultsListed; ++i)
-        err << "transdb: " << printable(describe(faults[i].error) + " (" + faults[i].where + ")") << '\n';
+        report(err, describe(faults[i].error) + " (" + faults[i].where + ")");
     if (faults.size() > kFaultsListed)
-        err << "transdb: и ещё ошибок чтения: " << faults.size() - kFaultsListed << ".\n";
+        report(err, "и ещё ошибок чтения: " + std::to_string(faults.size() - kFaultsListed) + ".");
     out << "Ошибок чтения: " << faults.size() << "; первая — " << printable(faults.front().where)
         << ": окно на ней остановится.\n";
 }
@@ -85,13 +85,13 @@ int runCheck(const std::string& file, std::ostream& out, std::ostream& err)
     auto workspace = ormis::lookup::DBEngine().Workspaces(0);
     auto db = workspace->OpenDatabase(file);
     if (!db) {
-        err << "transdb: " << printable(describe(db.error())) << '\n';
+        report(err, describe(db.error()));
         out << "Итог: файл «" << printable(file) << "» не годится как база данных программы.\n";
         return kExitFailed;
     }
     auto rs = db->OpenRecordset(ormis::lookup::kTableName);
     if (!rs) {
-        err << "transdb: " << printable(describe(rs.error())) << '\n';
+        report(err, describe(rs.error()));
         out << "Итог: файл «" << printable(file) << "» не годится: "
             << (rs.error().number == ormis::jet::ErrorNumber::TableNotFound
                     ? "нет таблицы «" + std::string(ormis::lookup::kTableName) + "».\n"
