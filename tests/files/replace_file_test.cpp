@@ -27,16 +27,6 @@ mode_t modeOf(const std::filesystem::path& p)
     return st.st_mode & 07777;
 }
 
-// Everything in the folder, so that a temporary file left behind shows.
-std::vector<std::string> namesIn(const std::filesystem::path& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 int writeNew(const std::filesystem::path& target)
 {
     return files::replaceFile(target, [](int fd) { return files::writeAll(fd, "new", 3); });

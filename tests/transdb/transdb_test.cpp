@@ -98,16 +98,6 @@ TEST(Transdb, UsageErrorsExitTwo)
     EXPECT_TRUE(help.err.empty());
 }
 
-// Everything in the folder, so that a temporary file left behind shows.
-std::vector<std::string> namesIn(const std::filesystem::path& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(Transdb, BuildFailuresExitOneNameFileAndLineAndLeaveNothing)
 {
     struct Case {
