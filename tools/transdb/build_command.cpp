@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "lookup/transistor_table.h"
+#include "transdb/printable.h"
 #include "transdb/tsv_source.h"
-#include "transdb/value_text.h"
 
 namespace transdb {
 

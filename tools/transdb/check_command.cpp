@@ -6,7 +6,7 @@
 #include "lookup/dao.h"
 #include "lookup/transistor_table.h"
 #include "transdb/check_walk.h"
-#include "transdb/value_text.h"
+#include "transdb/printable.h"
 
 namespace transdb {
 namespace {
@@ -54,12 +54,12 @@ bool judgeNames(const WalkResult& walk, std::ostream& out)
             order.push_back(r.name);
         if (r.name.find("\xEF\xBF\xBD") != std::string::npos)
             undecodable += (undecodable.empty() ? "" : ", ") + ("запись " + std::to_string(r.record)) + " («" +
-                           r.name + "»)";
+                           printable(r.name) + "»)";
     }
     std::string duplicates;
     for (const auto& name : order) {
         if (seen[name] > 1)
-            duplicates += (duplicates.empty() ? "" : ", ") + name + " (" + std::to_string(seen[name]) + ")";
+            duplicates += (duplicates.empty() ? "" : ", ") + printable(name) + " (" + std::to_string(seen[name]) + ")";
     }
     out << (duplicates.empty() ? "Повторяющихся имён нет.\n" : "Повторяющиеся имена: " + duplicates + ".\n");
     out << (undecodable.empty() ? "Нераспознаваемых символов в именах нет.\n"

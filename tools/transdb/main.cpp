@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "transdb/commands.h"
-#include "transdb/value_text.h"
+#include "transdb/printable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "transdb/commands.h"
 
-#include "transdb/value_text.h"
+#include "transdb/printable.h"
 
 namespace transdb {
 

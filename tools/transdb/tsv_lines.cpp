@@ -1,6 +1,7 @@
 #include "transdb/tsv_lines.h"
 
 #include "text/utf8.h"
+#include "transdb/printable.h"
 
 namespace transdb {
 namespace {
@@ -12,11 +13,8 @@ std::string byteFault(std::string_view line)
         if (line[i] == '\0')
             return "байт NUL (\\x00) недопустим: читатели файла понимают его по-разному";
         const auto c = ormis::text::codePointAt(line, i);
-        if (!c) {
-            static const char* kDigits = "0123456789ABCDEF";
-            const auto b = static_cast<unsigned char>(line[i]);
-            return std::string("байт \\x") + kDigits[b >> 4] + kDigits[b & 0xF] + " — текст не в кодировке UTF-8";
-        }
+        if (!c)
+            return "байт " + printable(line.substr(i, 1)) + " — текст не в кодировке UTF-8";
         i += c->length;
     }
     return {};

@@ -18,10 +18,6 @@ std::optional<ormis::jet::Value> parseCell(std::string_view cell, ormis::jet::Co
 std::string formatCell(const ormis::jet::Value& value);
 
 std::string escapeText(std::string_view text);
-
-// The text as a message shows it: \r, \n and \t as those escapes, every other
-// control byte and every byte that is no UTF-8 as \xNN (a NUL as \x00).
-std::string printable(std::string_view text);
 std::string unescapeText(std::string_view cell);
 
 }  // namespace transdb
