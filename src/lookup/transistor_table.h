@@ -37,10 +37,10 @@ struct ReadColumn {
 // Every column the window reads: the key, the five numbers and beta, then the
 // remark and source of the tooltips.
 inline constexpr ReadColumn kReadColumns[] = {
-    {kNameColumn, ColumnKind::Text, true},     {kUkeColumn, ColumnKind::Number, true},
-    {kIkmaxColumn, ColumnKind::Number, true},  {kIkColumn, ColumnKind::Number, true},
-    {kFgrColumn, ColumnKind::Number, true},    {kPrassColumn, ColumnKind::Number, true},
-    {kBetaColumn, ColumnKind::Text, true},     {kRemarkColumn, ColumnKind::Text, false},
+    {kNameColumn, ColumnKind::Text, true},    {kUkeColumn, ColumnKind::Number, true},
+    {kIkmaxColumn, ColumnKind::Number, true}, {kIkColumn, ColumnKind::Number, true},
+    {kFgrColumn, ColumnKind::Number, true},   {kPrassColumn, ColumnKind::Number, true},
+    {kBetaColumn, ColumnKind::Text, true},    {kRemarkColumn, ColumnKind::Text, false},
     {kSourceColumn, ColumnKind::Text, false},
 };
 

@@ -11,8 +11,7 @@
 namespace ormis::test {
 
 // Calls use(path) with a file holding exactly the bytes; does nothing when it cannot be made.
-template <class Use>
-void withMemoryFile(const std::uint8_t* data, std::size_t size, Use use)
+template <class Use> void withMemoryFile(const std::uint8_t* data, std::size_t size, Use use)
 {
     const int fd = ::memfd_create("ormis-fuzz", MFD_CLOEXEC);
     if (fd < 0)

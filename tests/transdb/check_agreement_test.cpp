@@ -60,7 +60,8 @@ TEST(CheckAgreesWithTheWindow, OnEveryDamagedCopyOfTheBundledDatabase)
             ++failing;
             EXPECT_EQ(check.status, 1) << check.out;
             EXPECT_NE(check.err.find("Ошибка " + std::to_string(fault->code())), std::string::npos)
-                << "the window stops with " << fault->code() << ": " << fault->text << "\n" << check.err;
+                << "the window stops with " << fault->code() << ": " << fault->text << "\n"
+                << check.err;
         } else {
             EXPECT_EQ(check.err.find("Ошибка "), std::string::npos) << "the window reads it all:\n" << check.err;
             vouched += check.status == 0;

@@ -47,6 +47,9 @@ inline RunResult transdb(const std::vector<std::string>& args, const std::string
     return r;
 }
 
-inline void writeText(const std::filesystem::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+inline void writeText(const std::filesystem::path& p, const std::string& text)
+{
+    std::ofstream(p, std::ios::binary) << text;
+}
 
 }  // namespace ormis::test

@@ -113,10 +113,13 @@ TEST(Transdb, BuildFailuresExitOneNameFileAndLineAndLeaveNothing)
         {"text size out of range", "a:text(300)\n", "размер текста должен быть от 1 до 255"},
         {"comma decimal", "a:text(5)\tUke:single\nКТ\t1,5\n",
          "строка 2, столбец «Uke»: «1,5» — ожидается число одинарной точности с точкой"},
-        {"integer out of range", "n:integer\n40000\n", "строка 2, столбец «n»: «40000» — ожидается целое число от -32768"},
+        {"integer out of range", "n:integer\n40000\n",
+         "строка 2, столбец «n»: «40000» — ожидается целое число от -32768"},
         {"cell count", "a:text\tb:long\nx\t1\ny\n", "строка 3: 1 ячеек вместо 2"},
-        {"text too long", "a:text(3)\nabc\nКТ315\n", "s.tsv», строка 3, столбец «a»: длина 5 байт больше размера поля 3"},
-        {"character outside 1251", "a:text\n日本\n", "s.tsv», строка 2, столбец «a»: символа «日» нет в кодовой странице 1251"},
+        {"text too long", "a:text(3)\nabc\nКТ315\n",
+         "s.tsv», строка 3, столбец «a»: длина 5 байт больше размера поля 3"},
+        {"character outside 1251", "a:text\n日本\n",
+         "s.tsv», строка 2, столбец «a»: символа «日» нет в кодовой странице 1251"},
         {"duplicate column names", "a:long\tA:long\n", "s.tsv», строка 1: Столбец «A» указан дважды"},
         {"duplicate under the engine's folding", "Ўа:text\tўА:text\nx\ty\n", "строка 1: Столбец «ўА» указан дважды"},
         {"column name too long", std::string(65, 'n') + ":long\n", "строка 1: Столбец «nnn"},
@@ -126,7 +129,10 @@ TEST(Transdb, BuildFailuresExitOneNameFileAndLineAndLeaveNothing)
         {"invalid byte", "a:text\nx\xFFy\n", "строка 2: байт \\xFF — текст не в кодировке UTF-8"},
         {"raw CR inside a cell", "a:single\nab\rc\n", "строка 2, столбец «a»: «ab\\rc» — ожидается"},
         {"blank line inside the data", "a:text\tb:long\nx\t1\n\ny\t2\n", "строка 3: пустая строка внутри данных"},
-        {"UTF-16 with its mark", "\xFF\xFE" "a\0:\0t\0e\0x\0t\0\n\0"s, "s.tsv», строка 1: похоже на UTF-16 — сохраните файл в UTF-8"},
+        {"UTF-16 with its mark",
+         "\xFF\xFE"
+         "a\0:\0t\0e\0x\0t\0\n\0"s,
+         "s.tsv», строка 1: похоже на UTF-16 — сохраните файл в UTF-8"},
         {"UTF-16 without a mark", "a\0:\0t\0e\0x\0t\0\n\0x\0\n\0"s, "похоже на UTF-16 — сохраните файл в UTF-8"},
     };
     ScratchDir dir;
@@ -140,7 +146,8 @@ TEST(Transdb, BuildFailuresExitOneNameFileAndLineAndLeaveNothing)
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find(k.message), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find('\r'), std::string::npos) << "non-printing characters are shown escaped";
-        EXPECT_EQ(namesIn(dir.path()), k.source.empty() ? std::vector<std::string>{} : std::vector<std::string>{"s.tsv"});
+        EXPECT_EQ(namesIn(dir.path()),
+                  k.source.empty() ? std::vector<std::string>{} : std::vector<std::string>{"s.tsv"});
     }
     writeText(dir / "s.tsv", "a:text\nx\n");
     const RunResult r = transdb({"build", (dir / "s.tsv").string(), (dir / "no-folder" / "out.mdb").string()});
@@ -159,9 +166,7 @@ TEST(Transdb, BuildTakesCareOfItsFiles)
         const char* says;  // in stdout on success, stderr on failure
         std::function<void(const std::filesystem::path&)> afterwards;
     };
-    const auto sourceIntact = [](const std::filesystem::path& dir) {
-        EXPECT_EQ(slurp(dir / "s.tsv"), "a:text\nx\n");
-    };
+    const auto sourceIntact = [](const std::filesystem::path& dir) { EXPECT_EQ(slurp(dir / "s.tsv"), "a:text\nx\n"); };
     const Case cases[] = {
         {"source and target the same file", "a:text\nx\n", [](auto& d) { return (d / "s.tsv").string(); }, 1,
          "это сам источник", sourceIntact},
@@ -176,8 +181,7 @@ TEST(Transdb, BuildTakesCareOfItsFiles)
              std::filesystem::create_directory(d / "s.tsv");
              return (d / "out.mdb").string();
          },
-         1, "s.tsv» — папка, а не файл TSV",
-         [](auto& d) { EXPECT_FALSE(std::filesystem::exists(d / "out.mdb")); }},
+         1, "s.tsv» — папка, а не файл TSV", [](auto& d) { EXPECT_FALSE(std::filesystem::exists(d / "out.mdb")); }},
         {"existing target keeps its mode", "a:text\nx\n",
          [](auto& d) {
              writeText(d / "out.mdb", "old");
@@ -201,10 +205,18 @@ TEST(Transdb, BuildTakesCareOfItsFiles)
              EXPECT_TRUE(std::filesystem::is_symlink(d / "link.mdb"));
              EXPECT_NE(slurp(d / "real.mdb"), "old");
          }},
-        {"trailing blank lines, one column", "a:text\nx\n\n\r\n\n", [](auto& d) { return (d / "out.mdb").string(); },
-         0, "записей: 1", {}},
-        {"trailing blank lines, two columns", "a:text\tb:long\nx\t1\n\n\n",
-         [](auto& d) { return (d / "out.mdb").string(); }, 0, "записей: 1", {}},
+        {"trailing blank lines, one column",
+         "a:text\nx\n\n\r\n\n",
+         [](auto& d) { return (d / "out.mdb").string(); },
+         0,
+         "записей: 1",
+         {}},
+        {"trailing blank lines, two columns",
+         "a:text\tb:long\nx\t1\n\n\n",
+         [](auto& d) { return (d / "out.mdb").string(); },
+         0,
+         "записей: 1",
+         {}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -30,11 +30,11 @@ bool judgeColumns(const ormis::lookup::Recordset& rs, std::ostream& out)
         }
         const auto type = rs.Fields(column.name)->Type();
         const bool ok = ormis::lookup::holdsKind(type, column.kind);
-        const char* verdict = ok && column.required    ? "годится"
-                              : ok                     ? "годится (для подсказок окна)"
-                              : !column.required       ? "нужен текст — подсказки его не покажут"
-                              : column.kind == ColumnKind::Text ? "нужен текст"
-                                                               : "нужно число";
+        const char* verdict = ok && column.required ? "годится"
+            : ok                                    ? "годится (для подсказок окна)"
+            : !column.required ? "нужен текст — подсказки его не покажут"
+            : column.kind == ColumnKind::Text ? "нужен текст"
+                                              : "нужно число";
         out << "  " << column.name << " — " << ormis::jet::typeTitle(type) << ": " << verdict << '\n';
         fit = fit && (ok || !column.required);
     }
@@ -54,7 +54,7 @@ bool judgeNames(const WalkResult& walk, std::ostream& out)
             order.push_back(r.name);
         if (r.name.find("\xEF\xBF\xBD") != std::string::npos)
             undecodable += (undecodable.empty() ? "" : ", ") + ("запись " + std::to_string(r.record)) + " («" +
-                           printable(r.name) + "»)";
+                printable(r.name) + "»)";
     }
     std::string duplicates;
     for (const auto& name : order) {

@@ -89,8 +89,7 @@ bool parseColumnHeader(const std::string& cell, ormis::jet::ColumnSpec& column, 
     return false;
 }
 
-bool readTsvSource(const std::filesystem::path& path, const std::string& tableName, TsvTable& table,
-                   std::string& error)
+bool readTsvSource(const std::filesystem::path& path, const std::string& tableName, TsvTable& table, std::string& error)
 {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {

@@ -60,7 +60,6 @@ Result<void> checkTable(const TableSpec& table, int codePage = 1251);
 // column in the text and the column name as subject;
 // WriteFailed (3026) when the file cannot be created, written or renamed.
 Result<void> writeJet3(const std::filesystem::path& out, const TableSpec& table,
-                       const std::vector<std::vector<Value>>& rows, int codePage = 1251,
-                       const RecordLabel& label = {});
+                       const std::vector<std::vector<Value>>& rows, int codePage = 1251, const RecordLabel& label = {});
 
 }  // namespace ormis::jet
