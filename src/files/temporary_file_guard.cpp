@@ -4,7 +4,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <unistd.h>
+#include <utility>
 
 namespace ormis::files {
 namespace {
@@ -55,6 +57,7 @@ TemporaryFileGuard::TemporaryFileGuard(std::string pattern) : path_(std::move(pa
     } else {
         std::memcpy(gPath, path_.c_str(), path_.size() + 1);
         gArmed = 1;
+        guarding_ = true;
         for (std::size_t i = 0; i < std::size(kSignals); ++i) {
             struct sigaction handler {};
             handler.sa_handler = removeAndPassOn;
@@ -90,19 +93,19 @@ int TemporaryFileGuard::renameTo(const std::filesystem::path& target)
     return err;
 }
 
+// Also after a signal whose earlier handler let the process go on: the other signals' handlers go back too.
 void TemporaryFileGuard::release()
 {
-    if (error_ != 0 || path_.empty())
+    if (!guarding_)
         return;
+    guarding_ = false;
     const sigset_t set = handledSignals();
     sigset_t before;
     ::sigprocmask(SIG_BLOCK, &set, &before);
-    if (gArmed) {
-        gArmed = 0;
-        for (std::size_t i = 0; i < std::size(kSignals); ++i) {
-            if (gEarlier[i].sa_handler != SIG_IGN)
-                ::sigaction(kSignals[i], &gEarlier[i], nullptr);
-        }
+    gArmed = 0;
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+        if (gEarlier[i].sa_handler != SIG_IGN)
+            ::sigaction(kSignals[i], &gEarlier[i], nullptr);
     }
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
 }

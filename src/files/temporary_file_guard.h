@@ -30,6 +30,7 @@ private:
     std::string path_;
     int fd_ = -1;
     int error_ = 0;
+    bool guarding_ = false;  // its signal handlers are in place
 };
 
 }  // namespace ormis::files
