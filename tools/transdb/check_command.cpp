@@ -17,7 +17,16 @@ using ormis::lookup::ReadColumn;
 // How many read faults are listed one by one before the rest are only counted.
 constexpr std::size_t kFaultsListed = 10;
 
-// Whether the column serves, said line by line; false when the window cannot use the table.
+const char* verdictOn(const ReadColumn& column, bool holdsItsKind)
+{
+    if (holdsItsKind)
+        return column.required ? "годится" : "годится (для подсказок окна)";
+    if (!column.required)
+        return "нужен текст — подсказки его не покажут";
+    return column.kind == ColumnKind::Text ? "нужен текст" : "нужно число";
+}
+
+// One line per column the window reads; false when the window cannot use the table.
 bool judgeColumns(const ormis::lookup::Recordset& rs, std::ostream& out)
 {
     bool fit = true;
@@ -30,12 +39,7 @@ bool judgeColumns(const ormis::lookup::Recordset& rs, std::ostream& out)
         }
         const auto type = rs.Fields(column.name)->Type();
         const bool ok = ormis::lookup::holdsKind(type, column.kind);
-        const char* verdict = ok && column.required ? "годится"
-            : ok                                    ? "годится (для подсказок окна)"
-            : !column.required ? "нужен текст — подсказки его не покажут"
-            : column.kind == ColumnKind::Text ? "нужен текст"
-                                              : "нужно число";
-        out << "  " << column.name << " — " << ormis::jet::typeTitle(type) << ": " << verdict << '\n';
+        out << "  " << column.name << " — " << ormis::jet::typeTitle(type) << ": " << verdictOn(column, ok) << '\n';
         fit = fit && (ok || !column.required);
     }
     return fit;
