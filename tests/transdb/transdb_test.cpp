@@ -356,5 +356,44 @@ TEST(Transdb, CheckSaysWhetherTheFileCanServe)
     EXPECT_NE(missing.err.find("Ошибка 3078"), std::string::npos) << missing.err;
 }
 
+// A memo the window would show in a tooltip lies on a page that is gone: check
+// says which record and which column, with the engine's number.
+TEST(Transdb, CheckNamesTheRecordAndColumnItCannotRead)
+{
+    const jet::TableSpec table{"transistor",
+                               {{"transname", ColumnType::Text, 20},
+                                {"Uke", ColumnType::Single},
+                                {"Ikmax", ColumnType::Single},
+                                {"Ik", ColumnType::Single},
+                                {"Fgr", ColumnType::Single},
+                                {"Prass", ColumnType::Single},
+                                {"beta", ColumnType::Text, 40},
+                                {"remark", ColumnType::Memo},
+                                {"source", ColumnType::Memo}}};
+    const auto row = [](const char* name, std::string remark) {
+        return std::vector<Value>{std::string(name), 25.0f,       jet::Null{},       jet::Null{}, jet::Null{},
+                                  jet::Null{},       jet::Null{}, std::move(remark), jet::Null{}};
+    };
+    std::string longRemark;
+    for (int i = 0; i < 400; ++i)
+        longRemark += "LONGMEMO";  // past 2 KB: on a long-value page of its own
+    ScratchDir dir;
+    const auto file = dir / "trans.mdb";
+    ASSERT_TRUE(jet::writeJet3(file, table, {row("КТ502А", "short"), row("КТ502Б", longRemark)}).ok());
+    ASSERT_EQ(transdb({"check", file.string()}).status, 0);
+
+    std::string bytes = slurp(file);
+    const std::size_t page = bytes.find("LONGMEMO") / 2048;
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(page * 2048),
+              bytes.begin() + static_cast<std::ptrdiff_t>((page + 1) * 2048), '\0');
+    writeText(file, bytes);
+    const RunResult r = transdb({"check", file.string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Ошибка 3049"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("(запись 2, столбец «remark»)"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("Ошибок чтения: 1; первая — запись 2, столбец «remark»"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Итог: файл не годится"), std::string::npos) << r.out;
+}
+
 }  // namespace
 }  // namespace ormis::test
