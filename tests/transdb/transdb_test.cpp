@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "jet/write/jet3_writer.h"
+#include "lookup_fixture.h"
 #include "transdb_run.h"
 #include "writer_test_support.h"
 
@@ -360,26 +361,16 @@ TEST(Transdb, CheckSaysWhetherTheFileCanServe)
 // says which record and which column, with the engine's number.
 TEST(Transdb, CheckNamesTheRecordAndColumnItCannotRead)
 {
-    const jet::TableSpec table{"transistor",
-                               {{"transname", ColumnType::Text, 20},
-                                {"Uke", ColumnType::Single},
-                                {"Ikmax", ColumnType::Single},
-                                {"Ik", ColumnType::Single},
-                                {"Fgr", ColumnType::Single},
-                                {"Prass", ColumnType::Single},
-                                {"beta", ColumnType::Text, 40},
-                                {"remark", ColumnType::Memo},
-                                {"source", ColumnType::Memo}}};
     const auto row = [](const char* name, std::string remark) {
-        return std::vector<Value>{std::string(name), 25.0f,       jet::Null{},       jet::Null{}, jet::Null{},
-                                  jet::Null{},       jet::Null{}, std::move(remark), jet::Null{}};
+        return annotatedTransistor(name, {25.0f, jet::Null{}, jet::Null{}, jet::Null{}, jet::Null{}, jet::Null{}},
+                                   std::move(remark), jet::Null{});
     };
     std::string longRemark;
     for (int i = 0; i < 400; ++i)
         longRemark += "LONGMEMO";  // past 2 KB: on a long-value page of its own
     ScratchDir dir;
     const auto file = dir / "trans.mdb";
-    ASSERT_TRUE(jet::writeJet3(file, table, {row("КТ502А", "short"), row("КТ502Б", longRemark)}).ok());
+    writeDb(file, {row("КТ502А", "short"), row("КТ502Б", longRemark)}, annotatedTransistorColumns());
     ASSERT_EQ(transdb({"check", file.string()}).status, 0);
 
     std::string bytes = slurp(file);
