@@ -27,6 +27,7 @@ function(ormis_add_gtest)
     add_test(NAME ${T_NAME} COMMAND "${ORMIS_NODE}" $<TARGET_FILE:${T_NAME}> ${T_NODE_ARGS})
 endfunction()
 
+add_subdirectory(tests/text)
 add_subdirectory(tests/marking)
 add_subdirectory(tests/lookup)
 ormis_add_gtest(NAME jet_read_tests

@@ -10,6 +10,8 @@ endif()
 set(ORMIS_NODE_PATH "/usr/share/nodejs" CACHE PATH "Where em++'s node tools find their modules")
 set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=${ORMIS_NODE_PATH}")
 
+add_subdirectory(src/text)
+add_subdirectory(src/files)
 add_subdirectory(src/marking)
 add_subdirectory(src/jet)
 add_subdirectory(src/lookup)

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "text/utf8.h"
+
 namespace ormis::jet {
 namespace {
 
@@ -41,49 +43,9 @@ const std::array<char16_t, 128>* tableFor(int codePage)
     }
 }
 
-// Decodes one code point of valid UTF-8 at s[i], advancing i; nullopt on a malformed sequence.
-std::optional<char32_t> nextCodePoint(std::string_view s, std::size_t& i)
-{
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    int len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > s.size())
-        return std::nullopt;
-    char32_t cp = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-    for (int k = 1; k < len; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b >> 6) != 0x2)
-            return std::nullopt;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return std::nullopt;
-    i += len;
-    return cp;
-}
-
 }  // namespace
 
 bool isKnownCodePage(int codePage) { return tableFor(codePage) != nullptr; }
-
-void appendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 std::optional<std::string> decodeSingleByte(std::span<const std::uint8_t> bytes, int codePage)
 {
@@ -98,7 +60,7 @@ std::optional<std::string> decodeSingleByte(std::span<const std::uint8_t> bytes,
             continue;
         }
         const char16_t cp = (*table)[b - 0x80];
-        appendUtf8(out, cp == 0 ? U'\uFFFD' : cp);
+        text::appendUtf8(out, cp == 0 ? text::kReplacementCharacter : cp);
     }
     return out;
 }
@@ -111,15 +73,16 @@ std::optional<std::string> encodeSingleByte(std::string_view utf8, int codePage)
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto cp = nextCodePoint(utf8, i);
+        const auto cp = text::codePointAt(utf8, i);
         if (!cp)
             return std::nullopt;
-        if (*cp < 0x80) {
-            out += static_cast<char>(*cp);
+        i += cp->length;
+        if (cp->value < 0x80) {
+            out += static_cast<char>(cp->value);
             continue;
         }
         std::size_t k = 0;
-        while (k < table->size() && (*table)[k] != *cp)
+        while (k < table->size() && (*table)[k] != cp->value)
             ++k;
         if (k == table->size())
             return std::nullopt;

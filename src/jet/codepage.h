@@ -1,4 +1,4 @@
-// Single-byte code pages of Jet 3 text, and UTF-8 conversion both ways.
+// Single-byte code pages of Jet 3 text, to and from UTF-8.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +20,5 @@ std::optional<std::string> decodeSingleByte(std::span<const std::uint8_t> bytes,
 // UTF-8 to bytes of a single-byte code page; nullopt when the text is not
 // valid UTF-8 or holds a character the code page lacks.
 std::optional<std::string> encodeSingleByte(std::string_view utf8, int codePage);
-
-// Appends one code point as UTF-8.
-void appendUtf8(std::string& out, char32_t cp);
 
 }  // namespace ormis::jet

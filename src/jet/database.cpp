@@ -3,8 +3,8 @@
 #include "jet/error_messages.h"
 #include "jet/read/catalog.h"
 #include "jet/read/database_state.h"
-#include "jet/read/name_match.h"
 #include "jet/read/read_only_file.h"
+#include "text/name_folding.h"
 
 namespace ormis::jet {
 
@@ -47,9 +47,9 @@ Result<std::vector<std::string>> Database::tableNames(bool includeSystem) const
 
 Result<Table> Database::openTable(std::string_view name) const
 {
-    const std::u32string wanted = foldedName(name);
+    const std::u32string wanted = text::foldedName(name);
     for (const auto& entry : state_->tables) {
-        if (foldedName(entry.name) != wanted)
+        if (text::foldedName(entry.name) != wanted)
             continue;
         auto table = loadTable(*state_, entry.name, entry.definitionPage);
         if (!table)

@@ -1,7 +1,7 @@
 #include "jet/table.h"
 
 #include "jet/read/database_state.h"
-#include "jet/read/name_match.h"
+#include "text/name_folding.h"
 
 namespace ormis::jet {
 
@@ -11,10 +11,10 @@ const std::vector<Column>& Table::columns() const { return table_->definition.co
 
 std::optional<std::size_t> Table::findColumn(std::string_view name) const
 {
-    const std::u32string wanted = foldedName(name);
+    const std::u32string wanted = text::foldedName(name);
     const auto& columns = table_->definition.columns;
     for (std::size_t i = 0; i < columns.size(); ++i)
-        if (foldedName(columns[i].name) == wanted)
+        if (text::foldedName(columns[i].name) == wanted)
             return i;
     return std::nullopt;
 }

@@ -22,10 +22,10 @@ Digits roundedDigits(double magnitude, int count)
     std::snprintf(buf, sizeof buf, "%.*e", count - 1, magnitude);
     Digits d;
     const char* p = buf;
-    for (; *p != 'e'; ++p)
+    for (; *p != '\0' && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
             d.digits += *p;
-    d.exponent = std::atoi(p + 1);
+    d.exponent = *p == 'e' ? std::atoi(p + 1) : 0;
     return d;
 }
 
@@ -144,6 +144,10 @@ template <class Float> std::string shortest(Float v)
 // fixed form; trailing zeros dropped either way.
 std::string generalDecimal(double v, int significantDigits)
 {
+    if (std::isnan(v))
+        return std::signbit(v) ? "-nan" : "nan";
+    if (std::isinf(v))
+        return v < 0 ? "-inf" : "inf";
     if (v == 0)
         return std::signbit(v) ? "-0" : "0";
     Digits d = roundedDigits(std::fabs(v), significantDigits);

@@ -2,6 +2,7 @@
 
 #include "marking/composed_names.h"
 #include "marking/swatch_table.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <tuple>
@@ -9,49 +10,6 @@
 namespace ormis::marking {
 
 namespace {
-
-std::u32string decodeUtf8(std::string_view s)
-{
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > s.size()) {
-            out.push_back(U'\uFFFD');  // a stray byte: matches nothing, like any other foreign sign
-            ++i;
-            continue;
-        }
-        char32_t c = length == 1 ? b : b & (0x7F >> length);
-        for (int k = 1; k < length; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(c);
-        i += length;
-    }
-    return out;
-}
-
-std::string encodeUtf8(const std::u32string& s)
-{
-    std::string out;
-    for (const char32_t c : s) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
-}
 
 // Latin and Russian letters only: the names hold nothing else that has a case.
 char32_t upper(char32_t c)
@@ -114,7 +72,8 @@ int typeNumber(std::string_view typeTag)
 std::string nameFromTyped(std::string_view typed)
 {
     std::u32string s;
-    for (const char32_t c : decodeUtf8(typed))
+    // A stray byte reads as U+FFFD: it matches nothing, like any other foreign sign.
+    for (const char32_t c : text::decodeUtf8(typed))
         if (!isBlank(c))
             s.push_back(upper(c));
     std::u32string out;
@@ -133,15 +92,15 @@ std::string nameFromTyped(std::string_view typed)
         else
             out.push_back(cyrillicLetterFor(c));
     }
-    return encodeUtf8(out);
+    return text::encodeUtf8(out);
 }
 
 std::string latinName(std::string_view name)
 {
     std::u32string out;
-    for (const char32_t c : decodeUtf8(name))
+    for (const char32_t c : text::decodeUtf8(name))
         out += latinLettersFor(c);
-    return encodeUtf8(out);
+    return text::encodeUtf8(out);
 }
 
 NameCompletion::NameCompletion(const std::set<std::string>& recorded)

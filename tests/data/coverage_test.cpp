@@ -105,7 +105,9 @@ TEST(Coverage, FailureLeavesTheOldReportInPlace)
         EXPECT_EQ(run.status, 1);
         EXPECT_THAT(run.err, HasSubstr(c.message));
         EXPECT_EQ(readWholeFile(report), "old report\n");
-        EXPECT_FALSE(std::filesystem::exists(scratch / "COVERAGE.md.tmp"));
+        for (const auto& entry : std::filesystem::directory_iterator(scratch.path()))
+            EXPECT_EQ(entry.path().filename().string().find(".COVERAGE.md"), std::string::npos)
+                << "a temporary file stayed: " << entry.path();
     }
 }
 

@@ -38,6 +38,10 @@ const GeneralCase kGeneralCases[] = {
     {1e100, 15, "1e+100"},
     {0.1f, 7, "0.1"},
     {0.1f, 15, "0.100000001490116"},
+    // A damaged file can hold any bits in a Single: written as to_chars writes them.
+    {std::numeric_limits<double>::infinity(), 7, "inf"},
+    {-std::numeric_limits<double>::infinity(), 7, "-inf"},
+    {std::numeric_limits<double>::quiet_NaN(), 7, "nan"},
 };
 
 struct ShortestCase {

@@ -1,11 +1,13 @@
-// Folders for tests: a scratch folder removed with everything in it, and a working
-// directory set for the length of one test.
+// Folders for tests: a scratch folder removed with everything in it, a working
+// directory set for the length of one test, and what a folder holds.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace ormis::test {
 
@@ -34,6 +36,16 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The names in the folder, sorted: a file left behind shows.
+inline std::vector<std::string> namesIn(const std::filesystem::path& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 class WorkingDir {
 public:

@@ -1,10 +1,14 @@
 // transdb run as a maintainer runs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
-#include <sys/wait.h>
+#include <functional>
+#include <sys/stat.h>
 
 #include "jet/write/jet3_writer.h"
+#include "lookup_fixture.h"
+#include "transdb_run.h"
 #include "writer_test_support.h"
 
 namespace ormis::test {
@@ -12,42 +16,6 @@ namespace {
 
 using jet::ColumnType;
 using jet::Value;
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-RunResult transdb(const std::vector<std::string>& args, const std::string& locale = "C.UTF-8")
-{
-    static int calls = 0;
-    const auto errFile = std::filesystem::temp_directory_path() /
-        ("transdb-test-" + std::to_string(::getpid()) + "-" + std::to_string(++calls) + ".err");
-    std::string command = "env LC_ALL=" + shellQuote(locale) + " " + shellQuote(TRANSDB_PATH);
-    for (const auto& a : args)
-        command += " " + shellQuote(a);
-    command += " 2>" + shellQuote(errFile.string());
-    RunResult r;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        r.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = slurp(errFile);
-    std::filesystem::remove(errFile);
-    return r;
-}
-
-void writeText(const std::filesystem::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 // "ru_RU.UTF-8" is listed by `locale -a` as ru_RU.utf8.
 bool haveLocale(const std::string& name)
@@ -131,16 +99,17 @@ TEST(Transdb, UsageErrorsExitTwo)
     EXPECT_TRUE(help.err.empty());
 }
 
-TEST(Transdb, BuildFailuresExitOneAndLeaveNoFile)
+TEST(Transdb, BuildFailuresExitOneNameFileAndLineAndLeaveNothing)
 {
     struct Case {
         const char* name;
         std::string source;  // empty: no source file at all
         const char* message;
     };
+    using namespace std::string_literals;
     const Case cases[] = {
         {"missing source", "", "Не удалось открыть файл"},
-        {"type not known", "transname:varchar\n", "строка 1: в заголовке «transname:varchar» неизвестный тип"},
+        {"type not known", "transname:varchar\n", "s.tsv», строка 1: в заголовке «transname:varchar» неизвестный тип"},
         {"no type", "transname\n", "заголовок «transname» должен иметь вид имя:тип"},
         {"text size out of range", "a:text(300)\n", "размер текста должен быть от 1 до 255"},
         {"comma decimal", "a:text(5)\tUke:single\nКТ\t1,5\n",
@@ -149,9 +118,23 @@ TEST(Transdb, BuildFailuresExitOneAndLeaveNoFile)
          "строка 2, столбец «n»: «40000» — ожидается целое число от -32768"},
         {"cell count", "a:text\tb:long\nx\t1\ny\n", "строка 3: 1 ячеек вместо 2"},
         {"text too long", "a:text(3)\nabc\nКТ315\n",
-         "Ошибка 3001: Запись 2, столбец «a»: длина 5 байт больше размера поля 3"},
+         "s.tsv», строка 3, столбец «a»: длина 5 байт больше размера поля 3"},
         {"character outside 1251", "a:text\n日本\n",
-         "Ошибка 3001: Запись 1, столбец «a»: символа «日» нет в кодовой странице 1251"},
+         "s.tsv», строка 2, столбец «a»: символа «日» нет в кодовой странице 1251"},
+        {"duplicate column names", "a:long\tA:long\n", "s.tsv», строка 1: Столбец «A» указан дважды"},
+        {"duplicate under the engine's folding", "Ўа:text\tўА:text\nx\ty\n", "строка 1: Столбец «ўА» указан дважды"},
+        {"column name too long", std::string(65, 'n') + ":long\n", "строка 1: Столбец «nnn"},
+        {"NUL in a value", "a:text\nx\0y\n"s, "s.tsv», строка 2: байт NUL (\\x00) недопустим"},
+        {"NUL as the first byte", "\0a:text\n"s, "строка 1: байт NUL (\\x00) недопустим"},
+        {"NUL in a column name", "a\0b:text\nx\n"s, "строка 1: байт NUL (\\x00)"},
+        {"invalid byte", "a:text\nx\xFFy\n", "строка 2: байт \\xFF — текст не в кодировке UTF-8"},
+        {"raw CR inside a cell", "a:single\nab\rc\n", "строка 2, столбец «a»: «ab\\rc» — ожидается"},
+        {"blank line inside the data", "a:text\tb:long\nx\t1\n\ny\t2\n", "строка 3: пустая строка внутри данных"},
+        {"UTF-16 with its mark",
+         "\xFF\xFE"
+         "a\0:\0t\0e\0x\0t\0\n\0"s,
+         "s.tsv», строка 1: похоже на UTF-16 — сохраните файл в UTF-8"},
+        {"UTF-16 without a mark", "a\0:\0t\0e\0x\0t\0\n\0x\0\n\0"s, "похоже на UTF-16 — сохраните файл в UTF-8"},
     };
     ScratchDir dir;
     for (const Case& k : cases) {
@@ -163,12 +146,113 @@ TEST(Transdb, BuildFailuresExitOneAndLeaveNoFile)
         const RunResult r = transdb({"build", source.string(), (dir / "out.mdb").string()});
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find(k.message), std::string::npos) << r.err;
-        EXPECT_FALSE(std::filesystem::exists(dir / "out.mdb"));
+        EXPECT_EQ(r.err.find('\r'), std::string::npos) << "non-printing characters are shown escaped";
+        EXPECT_EQ(namesIn(dir.path()),
+                  k.source.empty() ? std::vector<std::string>{} : std::vector<std::string>{"s.tsv"});
     }
     writeText(dir / "s.tsv", "a:text\nx\n");
     const RunResult r = transdb({"build", (dir / "s.tsv").string(), (dir / "no-folder" / "out.mdb").string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Ошибка 3026"), std::string::npos) << r.err;
+}
+
+// Sources and targets on disk: what build does with them and what it leaves.
+TEST(Transdb, BuildTakesCareOfItsFiles)
+{
+    struct Case {
+        const char* name;
+        std::string source;
+        std::function<std::string(const std::filesystem::path&)> prepare;  // makes the files; returns the target
+        int status;
+        const char* says;  // in stdout on success, stderr on failure
+        std::function<void(const std::filesystem::path&)> afterwards;
+    };
+    const auto sourceIntact = [](const std::filesystem::path& dir) { EXPECT_EQ(slurp(dir / "s.tsv"), "a:text\nx\n"); };
+    const Case cases[] = {
+        {"source and target the same file", "a:text\nx\n", [](auto& d) { return (d / "s.tsv").string(); }, 1,
+         "это сам источник", sourceIntact},
+        {"target a link to the source", "a:text\nx\n",
+         [](auto& d) {
+             std::filesystem::create_symlink("s.tsv", d / "link.mdb");
+             return (d / "link.mdb").string();
+         },
+         1, "это сам источник", sourceIntact},
+        {"a folder as the source", "",
+         [](auto& d) {
+             std::filesystem::create_directory(d / "s.tsv");
+             return (d / "out.mdb").string();
+         },
+         1, "s.tsv» — папка, а не файл TSV", [](auto& d) { EXPECT_FALSE(std::filesystem::exists(d / "out.mdb")); }},
+        {"existing target keeps its mode", "a:text\nx\n",
+         [](auto& d) {
+             writeText(d / "out.mdb", "old");
+             ::chmod((d / "out.mdb").c_str(), 0600);
+             return (d / "out.mdb").string();
+         },
+         0, "записей: 1",
+         [](auto& d) {
+             struct stat st {};
+             ::stat((d / "out.mdb").c_str(), &st);
+             EXPECT_EQ(st.st_mode & 07777, 0600u);
+         }},
+        {"a symlink target is written through", "a:text\nx\n",
+         [](auto& d) {
+             writeText(d / "real.mdb", "old");
+             std::filesystem::create_symlink("real.mdb", d / "link.mdb");
+             return (d / "link.mdb").string();
+         },
+         0, "записей: 1",
+         [](auto& d) {
+             EXPECT_TRUE(std::filesystem::is_symlink(d / "link.mdb"));
+             EXPECT_NE(slurp(d / "real.mdb"), "old");
+         }},
+        {"trailing blank lines, one column",
+         "a:text\nx\n\n\r\n\n",
+         [](auto& d) { return (d / "out.mdb").string(); },
+         0,
+         "записей: 1",
+         {}},
+        {"trailing blank lines, two columns",
+         "a:text\tb:long\nx\t1\n\n\n",
+         [](auto& d) { return (d / "out.mdb").string(); },
+         0,
+         "записей: 1",
+         {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ScratchDir dir;
+        if (!k.source.empty())
+            writeText(dir / "s.tsv", k.source);
+        const std::string target = k.prepare(dir.path());
+        const RunResult r = transdb({"build", (dir / "s.tsv").string(), target});
+        EXPECT_EQ(r.status, k.status) << r.err;
+        const std::string& said = k.status == 0 ? r.out : r.err;
+        EXPECT_NE(said.find(k.says), std::string::npos) << said;
+        for (const auto& name : namesIn(dir.path()))
+            EXPECT_NE(name.front(), '.') << "a temporary file stayed: " << name;
+        if (k.afterwards)
+            k.afterwards(dir.path());
+    }
+}
+
+// Names and values holding the characters dump escapes come back as they went.
+TEST(Transdb, DumpThenBuildThenDumpIsIdentical)
+{
+    const std::string source = "a\\\\b:text(20)\tt\\tab:text(20)\tn\\nl:memo\tc\\rr:text(20)\n"
+                               "x\\\\y\tx\\ty\tx\\ny\tx\\ry\n"
+                               "\\\\\\\\\t\\t\t\\n\\r\t\\N\n";
+    ScratchDir dir;
+    writeText(dir / "s.tsv", source);
+    ASSERT_EQ(transdb({"build", (dir / "s.tsv").string(), (dir / "1.mdb").string()}).status, 0);
+    const RunResult first = transdb({"dump", (dir / "1.mdb").string(), "transistor"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, source);
+    writeText(dir / "again.tsv", first.out);
+    ASSERT_EQ(transdb({"build", (dir / "again.tsv").string(), (dir / "2.mdb").string()}).status, 0);
+    EXPECT_EQ(transdb({"dump", (dir / "2.mdb").string(), "transistor"}).out, first.out);
+    const RunResult names = transdb({"dump", (dir / "1.mdb").string()});
+    EXPECT_EQ(names.out, "transistor\n");
 }
 
 // Replaces the one occurrence of `marker` in the file's bytes.
@@ -271,6 +355,35 @@ TEST(Transdb, CheckSaysWhetherTheFileCanServe)
     const RunResult missing = transdb({"dump", (dir / "undecodable.mdb").string(), "parts"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("Ошибка 3078"), std::string::npos) << missing.err;
+}
+
+// A memo the window would show in a tooltip lies on a page that is gone: check
+// says which record and which column, with the engine's number.
+TEST(Transdb, CheckNamesTheRecordAndColumnItCannotRead)
+{
+    const auto row = [](const char* name, std::string remark) {
+        return annotatedTransistor(name, {25.0f, jet::Null{}, jet::Null{}, jet::Null{}, jet::Null{}, jet::Null{}},
+                                   std::move(remark), jet::Null{});
+    };
+    std::string longRemark;
+    for (int i = 0; i < 400; ++i)
+        longRemark += "LONGMEMO";  // past 2 KB: on a long-value page of its own
+    ScratchDir dir;
+    const auto file = dir / "trans.mdb";
+    writeDb(file, {row("КТ502А", "short"), row("КТ502Б", longRemark)}, annotatedTransistorColumns());
+    ASSERT_EQ(transdb({"check", file.string()}).status, 0);
+
+    std::string bytes = slurp(file);
+    const std::size_t page = bytes.find("LONGMEMO") / 2048;
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(page * 2048),
+              bytes.begin() + static_cast<std::ptrdiff_t>((page + 1) * 2048), '\0');
+    writeText(file, bytes);
+    const RunResult r = transdb({"check", file.string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Ошибка 3049"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("(запись 2, столбец «remark»)"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("Ошибок чтения: 1; первая — запись 2, столбец «remark»"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Итог: файл не годится"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -7,29 +7,21 @@
 #include <vector>
 
 #include "lookup/transistor_table.h"
+#include "marking/composed_names.h"
 #include "marking/swatch_table.h"
 
 namespace ormis::coverage {
 
 namespace {
 
-using marking::kPalettes;
+const char* schemeTitle(int scheme) { return scheme == 2 ? "Two-dot scheme" : "Four-dot scheme"; }
 
-struct Scheme {
-    const char* title;
-    int typePalette;
-    int letterPalette;
+// One line of a scheme's table: a type and what its letters have.
+struct TypeLine {
+    std::string type;
+    std::size_t letters = 0;
+    std::vector<std::string> with, valueless, without;
 };
-
-constexpr Scheme kSchemes[] = {{"Two-dot scheme", 0, 1}, {"Four-dot scheme", 2, 3}};
-
-std::vector<std::string> tagsOf(int palette)
-{
-    std::vector<std::string> tags;
-    for (int i = kPalettes[palette].first; i <= kPalettes[palette].last; ++i)
-        tags.emplace_back(marking::tag(i));
-    return tags;
-}
 
 std::string joined(const std::vector<std::string>& names)
 {
@@ -86,25 +78,35 @@ std::optional<std::string> coverageReport(const transdb::TsvTable& table, const 
     std::set<std::string> composable;
     std::size_t covered = 0;
     std::ostringstream schemes;
-    for (const Scheme& scheme : kSchemes) {
-        const auto letters = tagsOf(scheme.letterPalette);
-        schemes << "\n## " << scheme.title << "\n\n"
-                << "| Type | Covered | With a record | Of them still without values | Without a record |\n"
-                << "|---|---|---|---|---|\n";
-        for (const std::string& type : tagsOf(scheme.typePalette)) {
-            std::vector<std::string> with, valueless, without;
-            for (const std::string& letter : letters) {
-                const std::string name = type + letter;
-                (recorded.count(name) ? with : without).push_back(name);
-                if (withoutValues.count(name))
-                    valueless.push_back(name);
-                if (composable.insert(name).second && recorded.count(name))
-                    ++covered;
-            }
-            schemes << "| " << type << " | " << with.size() << " of " << letters.size() << " | " << joined(with)
-                    << " | " << joined(valueless) << " | " << joined(without) << " |\n";
+    // composableNames() runs scheme by scheme, each type with all its letters in turn.
+    TypeLine line;
+    const auto endLine = [&] {
+        if (line.letters > 0)
+            schemes << "| " << line.type << " | " << line.with.size() << " of " << line.letters << " | "
+                    << joined(line.with) << " | " << joined(line.valueless) << " | " << joined(line.without) << " |\n";
+        line = TypeLine{};
+    };
+    int scheme = 0;
+    for (const marking::NameMarking& m : marking::composableNames()) {
+        const std::string type(marking::tag(m.type));
+        if (m.scheme != scheme) {
+            endLine();
+            scheme = m.scheme;
+            schemes << "\n## " << schemeTitle(scheme) << "\n\n"
+                    << "| Type | Covered | With a record | Of them still without values | Without a record |\n"
+                    << "|---|---|---|---|---|\n";
+        } else if (type != line.type) {
+            endLine();
         }
+        line.type = type;
+        ++line.letters;
+        (recorded.count(m.name) ? line.with : line.without).push_back(m.name);
+        if (withoutValues.count(m.name))
+            line.valueless.push_back(m.name);
+        composable.insert(m.name);
+        covered += recorded.count(m.name);
     }
+    endLine();
 
     std::vector<std::string> strays;
     for (const auto& row : table.rows) {

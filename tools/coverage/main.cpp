@@ -1,10 +1,10 @@
 // ormis_coverage: writes the coverage report of the transistor data.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "coverage/coverage_report.h"
+#include "files/replace_file.h"
 #include "lookup/transistor_table.h"
 
 namespace {
@@ -18,31 +18,14 @@ const char* const kUsage = "Использование: ormis_coverage ИСТО�
                            "с отметкой, есть ли у имени запись, и число пустых значений по столбцам.\n"
                            "Код завершения: 0 — успешно, 1 — ошибка, 2 — неверный вызов.\n";
 
-// Through a temporary file beside the target, so that a failed run never
-// leaves a half-written report in place of the old one.
+// In one step, so that a failed run never leaves a half-written report in place of the old one.
 bool writeFile(const std::filesystem::path& target, const std::string& text, std::string& error)
 {
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            error = "не удалось записать файл «" + temporary.string() + "».";
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) {
-        error = "не удалось заменить файл «" + target.string() + "»: " + ec.message() + ".";
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    const int err = ormis::files::replaceFile(
+        target, [&text](int fd) { return ormis::files::writeAll(fd, text.data(), text.size()); });
+    if (err != 0)
+        error = "не удалось записать файл «" + target.string() + "»: " + ormis::files::failureReason(err) + ".";
+    return err == 0;
 }
 
 }  // namespace

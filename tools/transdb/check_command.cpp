@@ -2,150 +2,117 @@
 
 #include <map>
 
-#include "jet/database.h"
 #include "jet/types.h"
-#include "lookup/open_options.h"
+#include "lookup/dao.h"
+#include "lookup/transistor_table.h"
+#include "transdb/check_walk.h"
+#include "transdb/printable.h"
 
 namespace transdb {
 namespace {
 
-using ormis::jet::ColumnType;
+using ormis::lookup::ColumnKind;
+using ormis::lookup::ReadColumn;
 
-enum class Kind { Text, Number };
+// How many read faults are listed one by one before the rest are only counted.
+constexpr std::size_t kFaultsListed = 10;
 
-struct Required {
-    const char* name;
-    Kind kind;
-};
-
-// What the window reads: the key, five numbers, and the beta text.
-constexpr Required kRequired[] = {
-    {"transname", Kind::Text}, {"Uke", Kind::Number},   {"Ikmax", Kind::Number}, {"Ik", Kind::Number},
-    {"Fgr", Kind::Number},     {"Prass", Kind::Number}, {"beta", Kind::Text},
-};
-
-// Read when the file has them; without them the window shows its lines without tooltips.
-constexpr Required kOptional[] = {{"remark", Kind::Text}, {"source", Kind::Text}};
-
-bool isKind(ColumnType type, Kind kind)
+const char* verdictOn(const ReadColumn& column, bool holdsItsKind)
 {
-    switch (type) {
-    case ColumnType::Text:
-    case ColumnType::Memo: return kind == Kind::Text;
-    case ColumnType::Byte:
-    case ColumnType::Integer:
-    case ColumnType::Long:
-    case ColumnType::Currency:
-    case ColumnType::Single:
-    case ColumnType::Double:
-    case ColumnType::Numeric: return kind == Kind::Number;
-    default: return false;
+    if (holdsItsKind)
+        return column.required ? "годится" : "годится (для подсказок окна)";
+    if (!column.required)
+        return "нужен текст — подсказки его не покажут";
+    return column.kind == ColumnKind::Text ? "нужен текст" : "нужно число";
+}
+
+// One line per column the window reads; false when the window cannot use the table.
+bool judgeColumns(const ormis::lookup::Recordset& rs, std::ostream& out)
+{
+    bool fit = true;
+    for (const ReadColumn& column : ormis::lookup::kReadColumns) {
+        if (!rs.HasField(column.name)) {
+            out << "  " << column.name
+                << (column.required ? ": столбца нет\n" : ": столбца нет — окно покажет строки без подсказок\n");
+            fit = fit && !column.required;
+            continue;
+        }
+        const auto type = rs.Fields(column.name)->Type();
+        const bool ok = ormis::lookup::holdsKind(type, column.kind);
+        out << "  " << column.name << " — " << ormis::jet::typeTitle(type) << ": " << verdictOn(column, ok) << '\n';
+        fit = fit && (ok || !column.required);
     }
+    return fit;
+}
+
+// Duplicates and names holding a character the code page lacks: names nobody can choose.
+bool judgeNames(const WalkResult& walk, std::ostream& out)
+{
+    if (walk.nullNames > 0)
+        out << "Записей без имени (Null): " << walk.nullNames << "; поиск их пропускает.\n";
+    std::map<std::string, std::size_t> seen;
+    std::vector<std::string> order;
+    std::string undecodable;
+    for (const RecordName& r : walk.names) {
+        if (seen[r.name]++ == 0)
+            order.push_back(r.name);
+        if (r.name.find("\xEF\xBF\xBD") != std::string::npos)
+            undecodable += (undecodable.empty() ? "" : ", ") + ("запись " + std::to_string(r.record)) + " («" +
+                printable(r.name) + "»)";
+    }
+    std::string duplicates;
+    for (const auto& name : order) {
+        if (seen[name] > 1)
+            duplicates += (duplicates.empty() ? "" : ", ") + printable(name) + " (" + std::to_string(seen[name]) + ")";
+    }
+    out << (duplicates.empty() ? "Повторяющихся имён нет.\n" : "Повторяющиеся имена: " + duplicates + ".\n");
+    out << (undecodable.empty() ? "Нераспознаваемых символов в именах нет.\n"
+                                : "Имена с нераспознаваемыми символами: " + undecodable + ".\n");
+    return duplicates.empty() && undecodable.empty();
+}
+
+void reportFaults(const std::vector<ReadFault>& faults, std::ostream& out, std::ostream& err)
+{
+    for (std::size_t i = 0; i < faults.size() && i < kFaultsListed; ++i)
+        report(err, describe(faults[i].error) + " (" + faults[i].where + ")");
+    if (faults.size() > kFaultsListed)
+        report(err, "и ещё ошибок чтения: " + std::to_string(faults.size() - kFaultsListed) + ".");
+    out << "Ошибок чтения: " << faults.size() << "; первая — " << printable(faults.front().where)
+        << ": окно на ней остановится.\n";
 }
 
 }  // namespace
 
 int runCheck(const std::string& file, std::ostream& out, std::ostream& err)
 {
-    // Judge the file as the tool will read it, code page of its text included.
-    auto db = ormis::jet::Database::open(file, ormis::lookup::transMdbOpenOptions());
+    // Judge the file as the tool will read it: its open, code page of its text included.
+    auto workspace = ormis::lookup::DBEngine().Workspaces(0);
+    auto db = workspace->OpenDatabase(file);
     if (!db) {
-        err << "transdb: " << describe(db.error()) << '\n';
-        out << "Итог: файл «" << file << "» не годится как база данных программы.\n";
+        report(err, describe(db.error()));
+        out << "Итог: файл «" << printable(file) << "» не годится как база данных программы.\n";
         return kExitFailed;
     }
-    auto table = db->openTable(kTableName);
-    if (!table) {
-        err << "transdb: " << describe(table.error()) << '\n';
-        out << "Итог: файл «" << file << "» не годится: нет таблицы «" << kTableName << "».\n";
+    auto rs = db->OpenRecordset(ormis::lookup::kTableName);
+    if (!rs) {
+        report(err, describe(rs.error()));
+        out << "Итог: файл «" << printable(file) << "» не годится: "
+            << (rs.error().number == ormis::jet::ErrorNumber::TableNotFound
+                    ? "нет таблицы «" + std::string(ormis::lookup::kTableName) + "».\n"
+                    : std::string("таблицу не удалось прочитать.\n"));
         return kExitFailed;
     }
 
-    bool fit = true;
-    out << "Файл «" << file << "», таблица «" << table->name() << "».\n";
-    std::optional<std::size_t> nameColumn;
-    for (const Required& r : kRequired) {
-        const auto index = table->findColumn(r.name);
-        if (!index) {
-            out << "  " << r.name << ": столбца нет\n";
-            fit = false;
-            continue;
-        }
-        const auto& column = table->columns()[*index];
-        const bool ok = isKind(column.type, r.kind);
-        out << "  " << r.name << " — " << ormis::jet::typeTitle(column.type) << ": "
-            << (ok                         ? "годится"
-                    : r.kind == Kind::Text ? "нужен текст"
-                                           : "нужно число")
-            << '\n';
-        fit = fit && ok;
-        if (ok && std::string(r.name) == "transname")
-            nameColumn = index;
+    out << "Файл «" << printable(file) << "», таблица «" << printable(rs->Name()) << "».\n";
+    bool fit = judgeColumns(*rs, out);
+    const WalkResult walk = walkAsTheWindow(*db, *rs);
+    out << "Записей: " << walk.records << ".\n";
+    if (rs->HasField(ormis::lookup::kNameColumn))
+        fit = judgeNames(walk, out) && fit;
+    if (!walk.faults.empty()) {
+        reportFaults(walk.faults, out, err);
+        fit = false;
     }
-
-    for (const Required& r : kOptional) {
-        const auto index = table->findColumn(r.name);
-        if (!index) {
-            out << "  " << r.name << ": столбца нет — окно покажет строки без подсказок\n";
-            continue;
-        }
-        const auto& column = table->columns()[*index];
-        out << "  " << r.name << " — " << ormis::jet::typeTitle(column.type) << ": "
-            << (isKind(column.type, r.kind) ? "годится (для подсказок окна)" : "нужен текст — подсказки его не покажут")
-            << '\n';
-    }
-
-    std::size_t records = 0;
-    std::size_t nullNames = 0;
-    std::vector<std::string> order;
-    std::map<std::string, std::size_t> seen;
-    std::vector<std::string> undecodable;
-    auto cursor = table->cursor();
-    for (auto on = cursor.moveFirst();; on = cursor.moveNext()) {
-        if (!on) {
-            err << "transdb: " << describe(on.error()) << '\n';
-            out << "Итог: файл «" << file << "» не годится: таблицу не удалось прочитать.\n";
-            return kExitFailed;
-        }
-        if (!*on)
-            break;
-        ++records;
-        if (!nameColumn)
-            continue;
-        auto value = cursor.value(*nameColumn);
-        if (!value) {
-            err << "transdb: " << describe(value.error()) << '\n';
-            out << "Итог: файл «" << file << "» не годится: таблицу не удалось прочитать.\n";
-            return kExitFailed;
-        }
-        const auto* name = std::get_if<std::string>(&*value);
-        if (!name) {
-            ++nullNames;
-            continue;
-        }
-        if (seen[*name]++ == 0)
-            order.push_back(*name);
-        if (name->find("\xEF\xBF\xBD") != std::string::npos)
-            undecodable.push_back("запись " + std::to_string(records) + " («" + *name + "»)");
-    }
-
-    out << "Записей: " << records << ".\n";
-    if (nullNames > 0)
-        out << "Записей без имени (Null): " << nullNames << "; поиск их пропускает.\n";
-    std::string duplicates;
-    for (const auto& name : order) {
-        if (seen[name] > 1)
-            duplicates += (duplicates.empty() ? "" : ", ") + name + " (" + std::to_string(seen[name]) + ")";
-    }
-    if (nameColumn) {
-        out << (duplicates.empty() ? "Повторяющихся имён нет.\n" : "Повторяющиеся имена: " + duplicates + ".\n");
-        std::string list;
-        for (const auto& u : undecodable)
-            list += (list.empty() ? "" : ", ") + u;
-        out << (list.empty() ? "Нераспознаваемых символов в именах нет.\n"
-                             : "Имена с нераспознаваемыми символами: " + list + ".\n");
-    }
-    fit = fit && duplicates.empty() && undecodable.empty();
     out << (fit ? "Итог: файл годится как база данных программы.\n"
                 : "Итог: файл не годится как база данных программы.\n");
     return fit ? kExitOk : kExitFailed;

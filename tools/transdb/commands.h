@@ -14,14 +14,14 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
-// The table the tool reads, and the columns it reads from it.
-inline constexpr const char* kTableName = "transistor";
-
 int runBuild(const std::string& source, const std::string& target, std::ostream& out, std::ostream& err);
 int runDump(const std::string& file, const std::string* table, std::ostream& out, std::ostream& err);
 int runCheck(const std::string& file, std::ostream& out, std::ostream& err);
 
 // "Ошибка 3024: ..." as every command reports an engine error.
 std::string describe(const ormis::jet::JetError& error);
+
+// "transdb: " and the message on a line of its own, non-printing characters escaped.
+void report(std::ostream& err, const std::string& message);
 
 }  // namespace transdb

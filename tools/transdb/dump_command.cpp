@@ -10,13 +10,13 @@ int runDump(const std::string& file, const std::string* tableName, std::ostream&
 {
     auto db = ormis::jet::Database::open(file);
     if (!db) {
-        err << "transdb: " << describe(db.error()) << '\n';
+        report(err, describe(db.error()));
         return kExitFailed;
     }
     if (!tableName) {
         auto names = db->tableNames();
         if (!names) {
-            err << "transdb: " << describe(names.error()) << '\n';
+            report(err, describe(names.error()));
             return kExitFailed;
         }
         for (const auto& name : *names)
@@ -26,7 +26,7 @@ int runDump(const std::string& file, const std::string* tableName, std::ostream&
 
     auto table = db->openTable(*tableName);
     if (!table) {
-        err << "transdb: " << describe(table.error()) << '\n';
+        report(err, describe(table.error()));
         return kExitFailed;
     }
     const auto& columns = table->columns();
@@ -37,7 +37,7 @@ int runDump(const std::string& file, const std::string* tableName, std::ostream&
     auto cursor = table->cursor();
     for (auto on = cursor.moveFirst();; on = cursor.moveNext()) {
         if (!on) {
-            err << "transdb: " << describe(on.error()) << '\n';
+            report(err, describe(on.error()));
             return kExitFailed;
         }
         if (!*on)
@@ -46,7 +46,7 @@ int runDump(const std::string& file, const std::string* tableName, std::ostream&
         for (std::size_t i = 0; i < columns.size(); ++i) {
             auto value = cursor.value(i);
             if (!value) {
-                err << "transdb: " << describe(value.error()) << '\n';
+                report(err, describe(value.error()));
                 return kExitFailed;
             }
             if (i)

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "transdb/tsv_lines.h"
 #include "transdb/value_text.h"
 
 namespace transdb {
@@ -12,13 +13,13 @@ using ormis::jet::ColumnType;
 
 namespace {
 
-std::vector<std::string> splitTabs(const std::string& line)
+std::vector<std::string> splitTabs(std::string_view line)
 {
     std::vector<std::string> cells;
     std::size_t start = 0;
     for (;;) {
         const std::size_t tab = line.find('\t', start);
-        cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        cells.emplace_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
         if (tab == std::string::npos)
             return cells;
         start = tab + 1;
@@ -62,7 +63,8 @@ bool parseColumnHeader(const std::string& cell, ormis::jet::ColumnSpec& column, 
         why = "заголовок «" + cell + "» должен иметь вид имя:тип";
         return false;
     }
-    column.name = cell.substr(0, colon);
+    // Named as dump writes names: with \\ \\t \\n \\r escapes.
+    column.name = unescapeText(std::string_view(cell).substr(0, colon));
     std::string type = cell.substr(colon + 1);
     column.textLength = 255;
     if (type.rfind("text(", 0) == 0 && type.size() > 6 && type.back() == ')') {
@@ -89,6 +91,11 @@ bool parseColumnHeader(const std::string& cell, ormis::jet::ColumnSpec& column, 
 
 bool readTsvSource(const std::filesystem::path& path, const std::string& tableName, TsvTable& table, std::string& error)
 {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "«" + path.string() + "» — папка, а не файл TSV.";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "Не удалось открыть файл «" + path.string() + "».";
@@ -96,59 +103,60 @@ bool readTsvSource(const std::filesystem::path& path, const std::string& tableNa
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    std::string text = buffer.str();
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
-        text.erase(0, 3);
+    const std::string text = buffer.str();
+
+    std::vector<SourceLine> lines;
+    std::string why;
+    if (!sourceLines(text, lines, why)) {
+        error = "«" + path.string() + "», " + why + ".";
+        return false;
+    }
+    if (lines.empty()) {
+        error = "Файл «" + path.string() + "» пуст: нет строки заголовков.";
+        return false;
+    }
 
     const std::string where = "«" + path.string() + "», строка ";
     table = TsvTable{};
     table.definition.name = tableName;
-    std::size_t lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const std::vector<std::string> cells = splitTabs(line);
-
-        if (lineNumber == 1) {
-            for (const std::string& cell : cells) {
-                ormis::jet::ColumnSpec column;
-                std::string why;
-                if (!parseColumnHeader(cell, column, why)) {
-                    error = where + "1: " + why + ".";
-                    return false;
-                }
-                table.definition.columns.push_back(column);
-            }
-            continue;
+    for (const std::string& cell : splitTabs(lines.front().text)) {
+        ormis::jet::ColumnSpec column;
+        if (!parseColumnHeader(cell, column, why)) {
+            error = where + "1: " + why + ".";
+            return false;
         }
+        table.definition.columns.push_back(column);
+    }
+    // The header's names as the writer will take them: duplicates under its folding, NUL, length.
+    if (auto checked = ormis::jet::checkTable(table.definition, kSourceCodePage); !checked) {
+        error = where + "1: " + checked.error().text;
+        return false;
+    }
+
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const SourceLine& line = lines[k];
+        const std::string at = where + std::to_string(line.number);
+        if (line.text.empty()) {
+            error = at + ": пустая строка внутри данных (Null в таблице из одного столбца пишется как \\N).";
+            return false;
+        }
+        const std::vector<std::string> cells = splitTabs(line.text);
         if (cells.size() != table.definition.columns.size()) {
-            error = where + std::to_string(lineNumber) + ": " + std::to_string(cells.size()) + " ячеек вместо " +
+            error = at + ": " + std::to_string(cells.size()) + " ячеек вместо " +
                 std::to_string(table.definition.columns.size()) + ".";
             return false;
         }
         std::vector<ormis::jet::Value> row;
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            std::string why;
             auto value = parseCell(cells[i], table.definition.columns[i].type, why);
             if (!value) {
-                error = where + std::to_string(lineNumber) + ", столбец «" + table.definition.columns[i].name + "»: «" +
-                    cells[i] + "» — " + why + ".";
+                error = at + ", столбец «" + table.definition.columns[i].name + "»: «" + cells[i] + "» — " + why + ".";
                 return false;
             }
             row.push_back(std::move(*value));
         }
         table.rows.push_back(std::move(row));
-    }
-    if (lineNumber == 0) {
-        error = "Файл «" + path.string() + "» пуст: нет строки заголовков.";
-        return false;
+        table.lines.push_back(line.number);
     }
     return true;
 }

@@ -10,17 +10,23 @@
 
 namespace transdb {
 
+// The code page the database is written in; the source's names and text must fit it.
+inline constexpr int kSourceCodePage = 1251;
+
 struct TsvTable {
     ormis::jet::TableSpec definition;
     std::vector<std::vector<ormis::jet::Value>> rows;
+    std::vector<std::size_t> lines;  // the source line of each row, from 1
 };
 
-// The table, or false with `error` set to a Russian message naming the line
-// and column at fault.
+// The table, or false with `error` set to a Russian message naming the file,
+// the line (the header is line 1) and the column at fault. Blank lines at the
+// end are ignored; one inside the data is an error.
 bool readTsvSource(const std::filesystem::path& path, const std::string& tableName, TsvTable& table,
                    std::string& error);
 
-// Parses "name:type" of a header cell; false with `why` set when it is malformed.
+// Parses "name:type" of a header cell, the name unescaped as dump escapes it;
+// false with `why` set when it is malformed.
 bool parseColumnHeader(const std::string& cell, ormis::jet::ColumnSpec& column, std::string& why);
 
 // The header form of a column, as parseColumnHeader reads it ("text(20)", "single", ...).

@@ -7,6 +7,7 @@
 #include <iconv.h>
 
 #include "jet/codepage.h"
+#include "text/utf8.h"
 
 namespace ormis::jet {
 namespace {
@@ -23,14 +24,14 @@ void appendUtf16Units(std::span<const std::uint8_t> bytes, std::string& out)
             char32_t low = static_cast<char32_t>(bytes[i] | bytes[i + 1] << 8);
             if (low >= 0xDC00 && low <= 0xDFFF) {
                 i += 2;
-                appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                text::appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
                 continue;
             }
         }
         if (u >= 0xD800 && u <= 0xDFFF)
             out += kReplacement;
         else
-            appendUtf8(out, u);
+            text::appendUtf8(out, u);
     }
     if (i < bytes.size())
         out += kReplacement;  // an odd byte left over
@@ -53,7 +54,7 @@ void appendUtf16leAsUtf8(std::span<const std::uint8_t> bytes, std::string& out)
             compressed = !compressed;
             ++i;
         } else if (compressed) {
-            appendUtf8(out, bytes[i]);
+            text::appendUtf8(out, bytes[i]);
             ++i;
         } else {
             std::size_t start = i;

@@ -10,6 +10,7 @@
 #include "jet/write/jet3_writer_layout.h"
 #include "jet/write/jet3_writer_memo.h"
 #include "jet/write/jet3_writer_pages.h"
+#include "text/name_folding.h"
 
 namespace ormis::jet {
 namespace {
@@ -19,24 +20,6 @@ using namespace jet3;
 JetError invalid(std::string text, std::string subject)
 {
     return JetError{ErrorNumber::InvalidArgument, std::move(text), std::move(subject)};
-}
-
-// Access compares names without regard to case; so must the check for duplicates.
-std::string foldCase(std::string bytes, int codePage)
-{
-    for (char& ch : bytes) {
-        auto b = static_cast<unsigned char>(ch);
-        if (b >= 'A' && b <= 'Z')
-            b = static_cast<unsigned char>(b + 0x20);
-        else if (codePage == 1251 && b >= 0xC0 && b <= 0xDF)
-            b = static_cast<unsigned char>(b + 0x20);
-        else if (codePage == 1251 && b == 0xA8)  // Ё
-            b = 0xB8;
-        else if (codePage == 1252 && b >= 0xC0 && b <= 0xDE && b != 0xD7)
-            b = static_cast<unsigned char>(b + 0x20);
-        ch = static_cast<char>(b);
-    }
-    return bytes;
 }
 
 Result<std::string> encodeName(const std::string& utf8, int codePage, const std::string& what)
@@ -76,12 +59,13 @@ Result<RowShape> userShape(const TableSpec& table, int codePage)
     if (table.columns.size() > 255)
         return invalid("Таблица «" + table.name + "»: больше 255 столбцов.", table.name);
     std::vector<ColumnLayout> columns;
-    std::set<std::string> seen;
+    // Access finds names without regard to case; two that fold alike would be one name to it.
+    std::set<std::u32string> seen;
     for (const ColumnSpec& wanted : table.columns) {
         auto name = encodeName(wanted.name, codePage, "Столбец");
         if (!name)
             return name.error();
-        if (!seen.insert(foldCase(*name, codePage)).second)
+        if (!seen.insert(text::foldedName(wanted.name)).second)
             return invalid("Столбец «" + wanted.name + "» указан дважды.", wanted.name);
         if (!writableType(wanted.type))
             return invalid("Столбец «" + wanted.name + "»: тип «" + typeTitle(wanted.type) + "» не поддерживается.",
@@ -152,40 +136,55 @@ std::vector<Value> catalogRow(std::int32_t id, std::int32_t parent, std::string 
 }
 
 Result<void> addRows(const RowShape& shape, const std::vector<std::string>& names,
-                     const std::vector<std::vector<Value>>& rows, int codePage, DataPageWriter& data,
-                     DataPageWriter& longValues)
+                     const std::vector<std::vector<Value>>& rows, int codePage, const RecordLabel& label,
+                     DataPageWriter& data, DataPageWriter& longValues)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto encoded = encodeRow(shape, names, rows[i], codePage, i + 1);
+        const std::string record = label ? label(i) : "Запись " + std::to_string(i + 1);
+        auto encoded = encodeRow(shape, names, rows[i], codePage, record);
         if (!encoded)
             return encoded.error();
-        auto packed = packRowWithMemos(shape, std::move(*encoded), longValues, "Запись " + std::to_string(i + 1));
+        auto packed = packRowWithMemos(shape, std::move(*encoded), longValues, record);
         if (!packed)
             return packed.error();
         data.add(*packed);
         if (data.pagesUsed().back() >= kMaxPages)
-            return invalid("Запись " + std::to_string(i + 1) + ": данные не помещаются в файл Jet 3.", "");
+            return invalid(record + ": данные не помещаются в файл Jet 3.", "");
     }
     return {};
 }
 
-}  // namespace
-
-Result<void> writeJet3(const std::filesystem::path& out, const TableSpec& table,
-                       const std::vector<std::vector<Value>>& rows, int codePage)
+// The table's own checks, then the layout of its rows.
+Result<RowShape> tableShape(const TableSpec& table, int codePage)
 {
     if (codePage != 1251 && codePage != 1252)
         return invalid("Кодовая страница " + std::to_string(codePage) + " не поддерживается.", "");
-    if (rows.size() > UINT32_MAX)
-        return invalid("Таблица «" + table.name + "»: слишком много записей.", table.name);
     auto tableName = encodeName(table.name, codePage, "Таблица");
     if (!tableName)
         return tableName.error();
-    if (foldCase(*tableName, codePage) == "msysobjects")
+    if (text::sameName(table.name, "MSysObjects"))
         return invalid("Таблица «" + table.name + "»: имя занято системной таблицей.", table.name);
-    auto shape = userShape(table, codePage);
+    return userShape(table, codePage);
+}
+
+}  // namespace
+
+Result<void> checkTable(const TableSpec& table, int codePage)
+{
+    auto shape = tableShape(table, codePage);
     if (!shape)
         return shape.error();
+    return {};
+}
+
+Result<void> writeJet3(const std::filesystem::path& out, const TableSpec& table,
+                       const std::vector<std::vector<Value>>& rows, int codePage, const RecordLabel& label)
+{
+    auto shape = tableShape(table, codePage);
+    if (!shape)
+        return shape.error();
+    if (rows.size() > UINT32_MAX)
+        return invalid("Таблица «" + table.name + "»: слишком много записей.", table.name);
     std::vector<std::string> names;
     for (const auto& c : table.columns)
         names.push_back(c.name);
@@ -196,7 +195,7 @@ Result<void> writeJet3(const std::filesystem::path& out, const TableSpec& table,
 
     DataPageWriter userData(store, kUserTdefPage);
     DataPageWriter longValues(store, kLongValueOwner);
-    if (auto r = addRows(*shape, names, rows, codePage, userData, longValues); !r)
+    if (auto r = addRows(*shape, names, rows, codePage, label, userData, longValues); !r)
         return r;
 
     const RowShape catalog = catalogShape();
@@ -211,7 +210,7 @@ Result<void> writeJet3(const std::filesystem::path& out, const TableSpec& table,
     DataPageWriter catalogData(store, kCatalogTdefPage);
     catalogData.startOn(kCatalogDataPage);
     DataPageWriter unusedLongValues(store, kLongValueOwner);
-    if (auto r = addRows(catalog, catalogNames, catalogRows, codePage, catalogData, unusedLongValues); !r)
+    if (auto r = addRows(catalog, catalogNames, catalogRows, codePage, {}, catalogData, unusedLongValues); !r)
         return r;
 
     const std::string userMap = buildUsageMap(store, userData.pagesUsed());

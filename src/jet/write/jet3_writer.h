@@ -2,13 +2,15 @@
 //
 // The file has no indexes and none of Access' other system tables: it is
 // meant to be read (by this engine, by mdbtools, by mdb-reader), not to be
-// edited in Access. The target is written to a temporary file in the same
-// folder and renamed into place, so a failure never leaves a partial file
-// under the target's name.
+// edited in Access. The target is put in place by files::replaceFile: in one
+// step, so a failure or an interrupt never leaves a partial file under its
+// name, with an existing target's permission bits kept and a symbolic link
+// written through.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,16 @@ struct TableSpec {
     std::vector<ColumnSpec> columns;
 };
 
+// How error texts name a record, from its 0-based index ("«data.tsv», строка 7");
+// unset, "Запись N" with N from 1.
+using RecordLabel = std::function<std::string(std::size_t index)>;
+
+// What writeJet3 checks of the table itself before any row: the code page, the
+// table's name, and each column's name (not empty, no NUL, in the code page,
+// not too long, not equal to another's under the engine's case folding), type
+// and size. InvalidArgument (3001) naming the table or column at fault.
+Result<void> checkTable(const TableSpec& table, int codePage = 1251);
+
 // Writes `table` with `rows` (each row one Value per column, in column order)
 // to `out`, replacing any file there. Text, names and memos are stored in the
 // single-byte `codePage` (1251 or 1252), which is also recorded in the header
@@ -43,10 +55,11 @@ struct TableSpec {
 //
 // Errors: InvalidArgument (3001) for input the format cannot hold — a bad
 // name, a value of the wrong type, text longer than its column, a character
-// the code page lacks, a row too long for a page — with the 1-based record
-// number and the column in the text and the column name as subject;
+// the code page lacks, a NUL character (readers disagree on what follows it),
+// a row too long for a page — with the record (as `label` names it) and the
+// column in the text and the column name as subject;
 // WriteFailed (3026) when the file cannot be created, written or renamed.
 Result<void> writeJet3(const std::filesystem::path& out, const TableSpec& table,
-                       const std::vector<std::vector<Value>>& rows, int codePage = 1251);
+                       const std::vector<std::vector<Value>>& rows, int codePage = 1251, const RecordLabel& label = {});
 
 }  // namespace ormis::jet

@@ -6,6 +6,7 @@
 
 #include "jet/codepage.h"
 #include "jet/write/jet3_writer_layout.h"
+#include "text/utf8.h"
 
 namespace ormis::jet::jet3 {
 namespace {
@@ -66,42 +67,21 @@ void putFixedValue(std::vector<std::uint8_t>& area, std::size_t offset, const Va
         v);
 }
 
-// Length of the well-formed UTF-8 sequence at s[i], or 0.
-std::size_t utf8SequenceLength(std::string_view s, std::size_t i)
-{
-    const auto b = static_cast<unsigned char>(s[i]);
-    const std::size_t len = b < 0x80 ? 1
-        : b >= 0xC2 && b <= 0xDF     ? 2
-        : b >= 0xE0 && b <= 0xEF     ? 3
-        : b >= 0xF0 && b <= 0xF4     ? 4
-                                     : 0;
-    if (len == 0 || i + len > s.size())
-        return 0;
-    char32_t cp = len == 1 ? b : b & (0xFF >> (len + 1));
-    for (std::size_t k = 1; k < len; ++k) {
-        const auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return len;
-}
-
 }  // namespace
 
 Result<std::string> encodeText(std::string_view utf8, int codePage, const std::string& where,
                                const std::string& subject)
 {
+    if (utf8.find('\0') != std::string_view::npos)
+        return invalid(where, "символ NUL (\\x00) недопустим", subject);
     if (auto bytes = encodeSingleByte(utf8, codePage))
         return std::move(*bytes);
     // Find the culprit to name it: the first character that fails on its own.
     for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t len = utf8SequenceLength(utf8, i);
-        if (len == 0)
+        const auto cp = text::codePointAt(utf8, i);
+        if (!cp)
             break;
+        const std::size_t len = cp->length;
         const std::string_view ch = utf8.substr(i, len);
         if (!encodeSingleByte(ch, codePage))
             return invalid(
@@ -112,9 +92,8 @@ Result<std::string> encodeText(std::string_view utf8, int codePage, const std::s
 }
 
 Result<EncodedRow> encodeRow(const RowShape& shape, const std::vector<std::string>& utf8Names,
-                             const std::vector<Value>& values, int codePage, std::size_t recordNumber)
+                             const std::vector<Value>& values, int codePage, const std::string& record)
 {
-    const std::string record = "Запись " + std::to_string(recordNumber);
     if (values.size() != shape.columns.size())
         return invalid(record,
                        std::to_string(values.size()) + " значений вместо " + std::to_string(shape.columns.size()), "");

@@ -19,11 +19,12 @@ struct EncodedRow {
     std::vector<std::size_t> memoSlots;
 };
 
-// recordNumber is 1-based and only names the record in error texts.
+// `record` names the record in error texts ("Запись 3").
 Result<EncodedRow> encodeRow(const RowShape& shape, const std::vector<std::string>& utf8Names,
-                             const std::vector<Value>& values, int codePage, std::size_t recordNumber);
+                             const std::vector<Value>& values, int codePage, const std::string& record);
 
-// Text in the code page, or InvalidArgument naming the first character it lacks.
+// Text in the code page, or InvalidArgument naming the first character it lacks
+// (a NUL counts as lacking: mdbtools ends the text there, other readers keep it).
 // `where` opens the error text ("Запись 3, столбец «beta»").
 Result<std::string> encodeText(std::string_view utf8, int codePage, const std::string& where,
                                const std::string& subject);

@@ -1,6 +1,6 @@
-// Puts a finished file in place in one step: the bytes go to a temporary file
-// in the target's folder, which is then renamed over the target. A failure
-// removes the temporary file and leaves any earlier target untouched.
+// The finished file put in place as files::replaceFile does it (in one step,
+// through a temporary file that no failure or interrupt leaves behind); its
+// failure as the engine's WriteFailed (3026) naming the target and the reason.
 #pragma once
 
 #include <filesystem>

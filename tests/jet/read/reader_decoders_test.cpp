@@ -1,7 +1,6 @@
 // The small decoders, each fed a buffer built in the test.
 #include <gtest/gtest.h>
 
-#include "jet/read/name_match.h"
 #include "jet/read/page_reader.h"
 #include "jet/read/row_layout.h"
 #include "jet/read/text_decoder.h"
@@ -70,26 +69,6 @@ TEST(TextDecoding, Jet3CodePages)
         {"GBK", 0},     {"CP", 0},        {"", 0}};
     for (const auto& n : names)
         EXPECT_EQ(codePageNumberOf(n.name), n.number) << n.name;
-}
-
-TEST(NameMatching, CaseIsIgnoredAsAccessIgnoresIt)
-{
-    struct Case {
-        const char* a;
-        const char* b;
-        bool same;
-    } cases[] = {
-        {"transistor", "TRANSISTOR", true},
-        {"ТРАНЗИСТОР", "транзистор", true},
-        {"Ёлка", "ёЛКА", true},
-        {"ÉTÉ", "été", true},
-        {"ΣΙΓΜΑ", "σιγμα", true},
-        {"Uke", "Uk", false},
-        {"КТ", "KT", false},  // Cyrillic against Latin look-alikes
-        {"", "", true},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(sameName(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
 
 // A Jet 3 row of 310 bytes: two variable columns, the second past byte 256,

@@ -1,6 +1,6 @@
 #!/bin/sh
 # run_fuzz.sh FUZZER CORPUS_DIR SECONDS
-# Runs the Jet reader fuzzer for a fixed time on a temporary copy of the seed
+# Runs a libFuzzer target for a fixed time on a temporary copy of the seed
 # corpus; findings go to the temporary folder, never into the source tree.
 set -eu
 fuzzer=$1 corpus=$2 seconds=$3

@@ -1,0 +1,35 @@
+// UTF-8, the form of every string inside the program, both ways. Reading is
+// strict where text must be stored exactly (codePointAt, isUtf8) and lenient
+// where it is only compared or shown (decodeUtf8): there a byte that begins no
+// well-formed sequence reads as one U+FFFD, and so matches nothing.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ormis::text {
+
+inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
+
+struct CodePoint {
+    char32_t value;
+    std::size_t length;  // in bytes, 1..4
+};
+
+// The well-formed sequence at s[at]; nullopt for a stray or truncated byte, an
+// overlong form, a surrogate or a value past U+10FFFF.
+std::optional<CodePoint> codePointAt(std::string_view s, std::size_t at);
+
+bool isUtf8(std::string_view s);
+
+// Every code point, each malformed byte as one U+FFFD.
+std::u32string decodeUtf8(std::string_view s);
+
+// A surrogate or a value past U+10FFFF is written as U+FFFD, so the output is
+// always well-formed.
+void appendUtf8(std::string& out, char32_t c);
+std::string encodeUtf8(std::u32string_view s);
+
+}  // namespace ormis::text

@@ -1,0 +1,52 @@
+// The window's whole use of trans.mdb, in its order and through its lookup
+// code: open, the table, the names with a record (for the finder), then for
+// every name the marking composes the search, its six lines and its tips.
+// The first engine error ends it, as it ends the program; none means the
+// window could show every name. The check-against-lookup test and the
+// lookup fuzzer both drive it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "lookup/dao.h"
+#include "lookup/parameter_tips.h"
+#include "lookup/recorded_names.h"
+#include "lookup/search.h"
+#include "lookup/transistor_table.h"
+#include "marking/composed_names.h"
+
+namespace ormis::test {
+
+class DiscardedLines : public lookup::ParameterLines {
+public:
+    void setParameterLines(const lookup::Lines&) override {}
+};
+
+inline std::optional<jet::JetError> lookUpAsTheWindow(const std::filesystem::path& file)
+{
+    auto workspace = lookup::DBEngine().Workspaces(0);
+    if (!workspace)
+        return workspace.error();
+    auto db = workspace->OpenDatabase(file);
+    if (!db)
+        return db.error();
+    auto rs = db->OpenRecordset(lookup::kTableName, lookup::dbOpenTable);
+    if (!rs)
+        return rs.error();
+    // The finder goes on without the names when they cannot be read; the searches meet the same fault.
+    (void)lookup::recordedNames(*db);
+    DiscardedLines lines;
+    for (const marking::NameMarking& m : marking::composableNames()) {
+        auto found = lookup::baza(*rs, m.name, lines);
+        if (!found)
+            return found.error();
+        if (auto filled = lookup::polja(*rs, lines); !filled)
+            return filled.error();
+        if (auto tips = lookup::tipsOf(*rs); !tips)
+            return tips.error();
+    }
+    return std::nullopt;
+}
+
+}  // namespace ormis::test
