@@ -72,6 +72,24 @@ void Form::setIcon(const QIcon& icon) { widget_->setWindowIcon(icon); }
 
 void Form::show() { widget_->show(); }
 
+void Form::afterFirstFrame(std::function<void()> work)
+{
+    if (firstFrameShown_)
+        work();
+    else
+        afterFirstFrame_.push_back(std::move(work));
+}
+
+void Form::firstFrameShown()
+{
+    firstFrameShown_ = true;
+    // Work may ask for more work; that runs at once.
+    auto work = std::move(afterFirstFrame_);
+    afterFirstFrame_.clear();
+    for (auto& w : work)
+        w();
+}
+
 void Form::addGraphic(GraphicControl* control, LayerPlacement placement)
 {
     if (placement == LayerPlacement::back)

@@ -74,6 +74,12 @@ public:
     // Shows the window; the first time it is centred on the screen.
     void show();
 
+    // Work the first frame need not wait for: run, in the order given, once that frame has been
+    // painted and handed to the window system; at once when it already has been.
+    void afterFirstFrame(std::function<void()> work);
+    // For the widget: its first frame is out.
+    void firstFrameShown();
+
     // The surface's stacking, back to front.
     const std::vector<GraphicControl*>& graphics() const { return graphics_; }
 
@@ -104,6 +110,8 @@ private:
     std::vector<GraphicControl*> graphics_;
     std::map<const GraphicControl*, QAccessible::Id> accessibleIds_;
     MouseDownHandler mouseDown_;
+    std::vector<std::function<void()>> afterFirstFrame_;
+    bool firstFrameShown_ = false;
     QFont font_;
     float width_ = 0;
     float height_ = 0;

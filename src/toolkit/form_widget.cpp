@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 
 namespace ormis::toolkit {
@@ -66,6 +67,12 @@ void FormWidget::paintEvent(QPaintEvent*)
     for (const GraphicControl* control : form_.graphics())
         if (control->visible())
             control->paint(painter, dpr);
+    // The frame is flushed to the window system once painting returns; what waited for it runs
+    // from the event loop after that.
+    if (!painted_ && isVisible()) {
+        painted_ = true;
+        QTimer::singleShot(0, this, [this] { form_.firstFrameShown(); });
+    }
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* event)

@@ -61,7 +61,10 @@ Form1Controls::Form1Controls()
     const QFont windowFont = toolkit::designFont(toolkit::kTimesNewRoman, 9.75, true);
     form.setCaption(QString::fromUtf8("Ormis (TO-92)  версия 2.0"));
     form.setFont(windowFont);
-    form.setIcon(applicationIcon());
+    // The large sizes (the 256-pixel one most of all) are painted and handed to the window
+    // system once the window is on the screen, not before it.
+    form.setIcon(applicationIcon(std::span(kIconSizes).first(kFirstIconSizes)));
+    form.afterFirstFrame([this] { form.setIcon(applicationIcon()); });
     // The design's client area of 8340 x 4230 as an outer size; start-up sets its own.
     form.setWidth(8340 + 2 * 3 * 15);
     form.setHeight(4230 + (2 * 3 + 19) * 15);
