@@ -34,6 +34,8 @@ Form::Form() : widget_(std::make_unique<FormWidget>(*this)), focusRing_(new Focu
     installAccessibleFactory();
 }
 
+Form::Form(const QFont& font) : Form() { setFont(font); }
+
 // The controls painted on the surface unregister themselves before the form goes.
 Form::~Form() = default;
 

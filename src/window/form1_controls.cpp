@@ -55,10 +55,12 @@ void designPictureBox(toolkit::PictureBox& box, float left, float top, float wid
 
 }  // namespace
 
+QFont Form1Controls::windowFont() { return toolkit::designFont(toolkit::kTimesNewRoman, 9.75, true); }
+
 Form1Controls::Form1Controls()
 {
     toolkit::installFontSubstitutes();
-    const QFont windowFont = toolkit::designFont(toolkit::kTimesNewRoman, 9.75, true);
+    const QFont windowFont = Form1Controls::windowFont();
     form.setCaption(QString::fromUtf8("Ormis (TO-92)  версия 2.0"));
     form.setFont(windowFont);
     // The large sizes (the 256-pixel one most of all) are painted and handed to the window
