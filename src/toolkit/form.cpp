@@ -141,10 +141,16 @@ void Form::bringToFront(GraphicControl* control)
 {
     std::erase(graphics_, control);
     graphics_.push_back(control);
-    updateSurface();
+    updateSurface(control->paintedArea(widget_->devicePixelRatioF()));
 }
 
 void Form::updateSurface() { widget_->update(); }
+
+void Form::updateSurface(const QRectF& area)
+{
+    if (!area.isEmpty())
+        widget_->update(GraphicControl::pixelsTouched(area));
+}
 
 void Form::repaintSurface() { widget_->repaint(); }
 

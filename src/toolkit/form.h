@@ -91,6 +91,8 @@ public:
     void removeGraphic(GraphicControl* control);
     void bringToFront(GraphicControl* control);
     void updateSurface();
+    // Only the part of the surface in area (logical pixels), and the windowed controls over it.
+    void updateSurface(const QRectF& area);
     void repaintSurface();
 
     // A press on the surface at a position in logical pixels: kept by a label over it,

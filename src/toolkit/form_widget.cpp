@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -60,12 +61,14 @@ bool FormWidget::event(QEvent* event)
     return true;
 }
 
-void FormWidget::paintEvent(QPaintEvent*)
+void FormWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const double dpr = devicePixelRatioF();
+    // Only what reaches the part to redraw: the painter would clip the rest away anyway.
+    const QRegion& dirty = event->region();
     for (const GraphicControl* control : form_.graphics())
-        if (control->visible())
+        if (control->visible() && dirty.intersects(GraphicControl::pixelsTouched(control->paintedArea(dpr))))
             control->paint(painter, dpr);
     // The frame is flushed to the window system once painting returns; what waited for it runs
     // from the event loop after that.

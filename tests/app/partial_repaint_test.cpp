@@ -1,0 +1,110 @@
+// A change redraws only its part of the window; what is on the screen after any run of
+// changes is still what a full redraw draws.
+#include "running_window.h"
+
+#include <QPaintEvent>
+#include <QBackingStore>
+#include <qpa/qplatformbackingstore.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+using ormis::app::testing::RunningWindow;
+using ormis::app::testing::TwipsPoint;
+namespace marking = ormis::marking;
+
+namespace {
+
+// The region of the window's next repaints, merged.
+class RepaintSpy final : public QObject {
+public:
+    explicit RepaintSpy(QWidget& widget) { widget.installEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// The pixels handed to the screen (the window's backing store) and those of a full redraw.
+void expectScreenAsFullRedraw(RunningWindow& w)
+{
+    QCoreApplication::processEvents();
+    QWidget& widget = w.form.widget();
+    const QImage onScreen = widget.backingStore()->handle()->toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage full = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(onScreen.size(), full.size());
+    int differing = 0;
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x)
+            differing += onScreen.pixel(x, y) != full.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+void chooseSwatch(RunningWindow& w, int i)
+{
+    w.pressDot(marking::kPalettes[marking::palette(i)].dot);
+    QCoreApplication::processEvents();
+    w.clickSwatch(i);
+}
+
+}  // namespace
+
+TEST(PartialRepaint, TheScreenStaysAsAFullRedrawDrawsIt)
+{
+    RunningWindow w;
+    ASSERT_TRUE(w.loaded && w.exposed);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"type palette opened", [&] { w.pressDot(marking::kPalettes[0].dot); }},
+        {"a type chosen", [&] { w.clickSwatch(marking::kPalettes[0].first + 3); }},
+        {"a letter chosen", [&] { chooseSwatch(w, marking::kPalettes[1].first + 5); }},
+        {"a longer heading, then a shorter one", [&] {
+             chooseSwatch(w, marking::kPalettes[1].last);
+             chooseSwatch(w, marking::kPalettes[1].first);
+         }},
+        {"four dots", [&] { w.clickScheme(); }},
+        {"a month chosen", [&] { chooseSwatch(w, marking::kPalettes[4].first + 2); }},
+        {"a year chosen", [&] { chooseSwatch(w, marking::kPalettes[5].first + 7); }},
+        {"year palette left open", [&] { w.pressDot(marking::kPalettes[5].dot); }},
+        {"two dots again", [&] { w.clickScheme(); }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        expectScreenAsFullRedraw(w);
+    }
+}
+
+TEST(PartialRepaint, AChoiceRedrawsTheDotAndTheTextsNotTheWholeWindow)
+{
+    RunningWindow w;
+    ASSERT_TRUE(w.loaded && w.exposed);
+    const int dot = marking::kPalettes[0].dot;
+    w.pressDot(dot);
+    QCoreApplication::processEvents();
+    RepaintSpy spy(w.form.widget());
+    w.clickSwatch(marking::kPalettes[0].first + 3);
+    QCoreApplication::processEvents();
+    const auto pixel = [](TwipsPoint p) { return RunningWindow::pixelAt(p); };
+    EXPECT_TRUE(spy.region.contains(pixel(w.dotCentre(dot)))) << "the dot";
+    const auto& line = w.form.controls().transistor;
+    EXPECT_TRUE(spy.region.contains(pixel({line.left() + line.width() / 2.0, line.top() + line.height() / 2.0})))
+        << "the marking line";
+    struct Untouched {
+        const char* what;
+        TwipsPoint at;
+    };
+    const Untouched untouched[] = {
+        {"the body beside the dot", {700, 2000}},
+        {"the dome", {700, 700}},
+        {"between the leads", {1016, 2700}},
+        {"the author's label", {6000, 4100}},
+    };
+    for (const auto& [what, at] : untouched)
+        EXPECT_FALSE(spy.region.contains(pixel(at))) << what;
+}
