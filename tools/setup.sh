@@ -14,7 +14,7 @@ ormis_sudo() {
 # tests) come with it.
 ORMIS_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev
     qt6-translations-l10n fonts-liberation fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
-    libxcb-damage0-dev)
+    libfontconfig-dev libxcb-damage0-dev)
 # Packages only running the tests needs: the Jet oracles, the fuzzer, a comma locale, and a
 # real X server with the accessibility bus and a client, to meet the window as a screen reader does.
 ORMIS_TEST_PACKAGES=(mdbtools nodejs npm clang libclang-rt-14-dev locales desktop-file-utils

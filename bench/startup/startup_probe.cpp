@@ -230,9 +230,9 @@ int main(int argc, char* argv[])
     std::printf("start-up, %d rounds, window %dx%d, medians from the process start\n", rounds, first->width,
                 first->height);
     std::printf("%-14s %10s %12s\n", "", "mapped ms", "1st frame ms");
-    std::printf("%-14s %10.1f %12.1f\n", "bare Qt window", rm, rf);
-    const std::string name = candidate[0].substr(candidate[0].rfind('/') + 1);
-    std::printf("%-14s %10.1f %12.1f\n", name.c_str(), cm, cf);
+    const auto name = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
+    std::printf("%-14s %10.1f %12.1f\n", name(reference[0]).c_str(), rm, rf);
+    std::printf("%-14s %10.1f %12.1f\n", name(candidate[0]).c_str(), cm, cf);
     std::printf("%-14s %10.2f %12.2f\n", "ratio", cm / rm, cf / rf);
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "toolkit/fonts.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[])
 {
+    ormis::toolkit::readFontConfigurationAhead();
     QApplication app(argc, argv);
     // The toolkit's own words (message-box buttons, the text boxes' context menu) in Russian
     // too, like everything else the window says; without the translation they stay English.

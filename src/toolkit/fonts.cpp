@@ -3,7 +3,10 @@
 #include <QFontDatabase>
 #include <QHash>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
+#include <thread>
 
 namespace ormis::toolkit {
 
@@ -21,6 +24,13 @@ void installFontSubstitutes()
 {
     for (const QString& family : {kTimesNewRoman, kMsSansSerif})
         QFont::insertSubstitutions(family, substitutesOf(family));
+}
+
+void readFontConfigurationAhead()
+{
+    // Fontconfig sets up its configuration once, whichever thread asks first; Qt's font database
+    // asks again from the GUI thread and takes what is there, or waits for it.
+    std::thread([] { FcInit(); }).detach();
 }
 
 QString firstInstalledFamily(const QString& family, const QStringList& installed)

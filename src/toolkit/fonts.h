@@ -23,6 +23,11 @@ void installFontSubstitutes();
 // to case); family itself when none is installed.
 QString firstInstalledFamily(const QString& family, const QStringList& installed);
 
+// Has the system's font configuration and font list read on a thread of its own, so that the
+// first font the program makes finds them ready. Call first thing, before the application object:
+// that object's connection to the display is made meanwhile.
+void readFontConfigurationAhead();
+
 // A font of the installed face that draws family: looked up once per family for the life of the
 // program, so no font made from it sends the font system searching for a face that is not there.
 QFont designFont(const QString& family, double points, bool bold);
