@@ -13,6 +13,7 @@
 #include <iostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "jet/database.h"
@@ -94,8 +95,8 @@ void BM_ReadFileBytes(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 
-// A search: every record's key compared where it lies, nothing made for a record that differs.
-void BM_ScanKeyColumn(benchmark::State& state)
+// Opens the file and walks the table's records, asking matches(cursor, key column) of each.
+template <class Matches> void scanKeys(benchmark::State& state, Matches matches)
 {
     const auto& file = fixture().file();
     for (auto _ : state) {
@@ -104,36 +105,32 @@ void BM_ScanKeyColumn(benchmark::State& state)
         const std::size_t key = *table->findColumn("transname");
         auto cursor = table->cursor();
         std::size_t found = 0;
-        for (auto on = cursor.moveFirst(); on.ok() && *on; on = cursor.moveNext()) {
-            auto same = cursor.textEquals(key, "КТ9999Я");  // a name the table lacks
-            if (same.ok() && *same)
-                ++found;
-        }
+        for (auto on = cursor.moveFirst(); on.ok() && *on; on = cursor.moveNext())
+            found += matches(cursor, key);
         benchmark::DoNotOptimize(found);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 
+constexpr std::string_view kMissingName = "КТ9999Я";  // a name the table lacks
+
+// A search: every record's key compared where it lies, nothing made for a record that differs.
+void BM_ScanKeyColumn(benchmark::State& state)
+{
+    scanKeys(state, [](const ormis::jet::Cursor& cursor, std::size_t key) {
+        auto same = cursor.textEquals(key, kMissingName);
+        return same.ok() && *same;
+    });
+}
+
 // The same walk reading each key as a value, as a caller that wants the text does.
 void BM_ScanKeyColumnValues(benchmark::State& state)
 {
-    const auto& file = fixture().file();
-    for (auto _ : state) {
-        auto db = ormis::jet::Database::open(file);
-        auto table = db->openTable("transistor");
-        const std::size_t key = *table->findColumn("transname");
-        auto cursor = table->cursor();
-        std::size_t found = 0;
-        for (auto on = cursor.moveFirst(); on.ok() && *on; on = cursor.moveNext()) {
-            auto v = cursor.value(key);
-            if (v.ok() && std::get<std::string>(*v) == "КТ9999Я")  // a name the table lacks
-                ++found;
-        }
-        benchmark::DoNotOptimize(found);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    scanKeys(state, [](const ormis::jet::Cursor& cursor, std::size_t key) {
+        auto v = cursor.value(key);
+        return v.ok() && std::get<std::string>(*v) == kMissingName;
+    });
 }
 
 void BM_MdbExport(benchmark::State& state)

@@ -1,10 +1,8 @@
 // A change redraws only its part of the window; what is on the screen after any run of
 // changes is still what a full redraw draws.
+#include "repaint_check.h"
 #include "running_window.h"
 
-#include <QPaintEvent>
-#include <QBackingStore>
-#include <qpa/qplatformbackingstore.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,36 +13,6 @@ using ormis::app::testing::TwipsPoint;
 namespace marking = ormis::marking;
 
 namespace {
-
-// The region of the window's next repaints, merged.
-class RepaintSpy final : public QObject {
-public:
-    explicit RepaintSpy(QWidget& widget) { widget.installEventFilter(this); }
-    QRegion region;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            region += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
-
-// The pixels handed to the screen (the window's backing store) and those of a full redraw.
-void expectScreenAsFullRedraw(RunningWindow& w)
-{
-    QCoreApplication::processEvents();
-    QWidget& widget = w.form.widget();
-    const QImage onScreen = widget.backingStore()->handle()->toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage full = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(onScreen.size(), full.size());
-    int differing = 0;
-    for (int y = 0; y < full.height(); ++y)
-        for (int x = 0; x < full.width(); ++x)
-            differing += onScreen.pixel(x, y) != full.pixel(x, y);
-    EXPECT_EQ(differing, 0);
-}
 
 void chooseSwatch(RunningWindow& w, int i)
 {
@@ -76,7 +44,7 @@ TEST(PartialRepaint, TheScreenStaysAsAFullRedrawDrawsIt)
     for (const auto& [what, step] : steps) {
         SCOPED_TRACE(what);
         step();
-        expectScreenAsFullRedraw(w);
+        ormis::test::expectScreenAsFullRedraw(w.form.widget());
     }
 }
 
@@ -87,7 +55,7 @@ TEST(PartialRepaint, AChoiceRedrawsTheDotAndTheTextsNotTheWholeWindow)
     const int dot = marking::kPalettes[0].dot;
     w.pressDot(dot);
     QCoreApplication::processEvents();
-    RepaintSpy spy(w.form.widget());
+    ormis::test::RepaintSpy spy(w.form.widget());
     w.clickSwatch(marking::kPalettes[0].first + 3);
     QCoreApplication::processEvents();
     const auto pixel = [](TwipsPoint p) { return RunningWindow::pixelAt(p); };

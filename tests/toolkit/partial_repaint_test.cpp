@@ -1,10 +1,8 @@
 // A change to a painted control redraws its old and new place and what overlaps them, and
 // nothing else; what is on the screen after any run of changes is what a full redraw draws.
+#include "repaint_check.h"
 #include "toolkit/toolkit.h"
 
-#include <QPaintEvent>
-#include <QBackingStore>
-#include <qpa/qplatformbackingstore.h>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -13,20 +11,6 @@
 using namespace ormis::toolkit;
 
 namespace {
-
-class RepaintSpy final : public QObject {
-public:
-    explicit RepaintSpy(QWidget* widget) { widget->installEventFilter(this); }
-    QRegion region;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            region += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
 
 // A shape under a label whose caption runs past its box, a second shape, and a picture box
 // over the first shape's edge.
@@ -48,21 +32,6 @@ struct Surface : ::testing::Test {
         picture.setBackColor(0x0000FF);
         form.show();
         (void)QTest::qWaitForWindowExposed(form.widget());
-    }
-
-    // What the window last handed to the screen: its backing store.
-    void expectScreenAsFullRedraw()
-    {
-        QCoreApplication::processEvents();
-        QWidget* widget = form.widget();
-        const QImage onScreen = widget->backingStore()->handle()->toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage full = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(onScreen.size(), full.size());
-        int differing = 0;
-        for (int y = 0; y < full.height(); ++y)
-            for (int x = 0; x < full.width(); ++x)
-                differing += onScreen.pixel(x, y) != full.pixel(x, y);
-        EXPECT_EQ(differing, 0);
     }
 
     Form form;
@@ -94,7 +63,7 @@ TEST_F(Surface, TheScreenStaysAsAFullRedrawDrawsIt)
     for (const auto& [what, step] : steps) {
         SCOPED_TRACE(what);
         step();
-        expectScreenAsFullRedraw();
+        ormis::test::expectScreenAsFullRedraw(*form.widget());
     }
 }
 
@@ -116,7 +85,7 @@ TEST_F(Surface, AChangeRedrawsItsOwnPlaceOnly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QCoreApplication::processEvents();
-        RepaintSpy spy(form.widget());
+        ormis::test::RepaintSpy spy(*form.widget());
         c.change();
         QCoreApplication::processEvents();
         EXPECT_FALSE(spy.region.isEmpty());
