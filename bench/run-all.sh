@@ -3,6 +3,7 @@
 # Jet scan beside reading the file's bytes. The window benchmarks run on their own Xvfb with
 # the accessibility bus up, as a desktop with a screen reader has it; nothing is timed in CTest.
 #   bench/run-all.sh [BUILD_DIR] [ROUNDS]      (build/ and 40 rounds by default)
+#   ORMIS_BENCH_WINDOW_ONLY=1 bench/run-all.sh  (start-up and choices only)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
@@ -44,6 +45,9 @@ cd "$build"
 echo "== start-up =="
 "$build/bench/startup_probe" "$rounds" -- "$build/bench/bare_window" '{W}' '{H}' -- "$build/ormis" 2>"$work/startup.log" ||
     { cat "$work/startup.log" >&2; exit 1; }
+echo "-- beside a bare window that draws one line of text, which a window of text cannot do without"
+"$build/bench/startup_probe" "$rounds" -- "$build/bench/bare_window" '{W}' '{H}' 'Параметры транзистора КТ502А' \
+    -- "$build/ormis" 2>"$work/startup.log" || { cat "$work/startup.log" >&2; exit 1; }
 echo
 echo "== a choice =="
 "$build/bench/choice_latency" 100

@@ -1,7 +1,9 @@
 // The reference for the start-up benchmark: a bare Qt Widgets window of the size given,
-// with nothing on it, shown as the tool shows its own.
-//   bare_window WIDTH HEIGHT
+// with nothing on it, shown as the tool shows its own; with TEXT, one line of it in a label,
+// for what a window that draws text at all costs.
+//   bare_window WIDTH HEIGHT [TEXT]
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 #include <cstdlib>
@@ -14,6 +16,8 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("bare window"));
     window.setFixedSize(width, height);
+    if (argc > 3)
+        (new QLabel(QString::fromLocal8Bit(argv[3]), &window))->move(10, 10);
     window.show();
     return app.exec();
 }
