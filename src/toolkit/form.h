@@ -42,8 +42,7 @@ public:
     using MouseDownHandler = std::function<void(int button, int shift, float x, float y)>;
 
     Form();
-    // With the font of controls that have none of their own already set, so that no control is
-    // first laid out in the desktop's font.
+    // With the font of controls that have none of their own set before any control is made on it.
     explicit Form(const QFont& font);
     ~Form();
     Form(const Form&) = delete;
