@@ -1,9 +1,9 @@
 // A full scan of the key column of a 100 000-record table, as a search that
 // finds nothing does it, beside the two things to compare it with: reading
 // the file's bytes (the limit) and mdb-export of the same table (what a user
-// would otherwise run). Targets: within 3x of the read, 5x faster than mdb-export.
+// would otherwise run). Targets: within 1.5x of the read, 5x faster than mdb-export.
 //
-//   build-j2/bench/jet_scan_bench --benchmark_min_time=1
+//   build/bench/jet_scan_bench --benchmark_min_time=1   (bench/run-all.sh runs it with the rest)
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include <iostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "jet/database.h"
@@ -94,7 +95,8 @@ void BM_ReadFileBytes(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 
-void BM_ScanKeyColumn(benchmark::State& state)
+// Opens the file and walks the table's records, asking matches(cursor, key column) of each.
+template <class Matches> void scanKeys(benchmark::State& state, Matches matches)
 {
     const auto& file = fixture().file();
     for (auto _ : state) {
@@ -103,15 +105,32 @@ void BM_ScanKeyColumn(benchmark::State& state)
         const std::size_t key = *table->findColumn("transname");
         auto cursor = table->cursor();
         std::size_t found = 0;
-        for (auto on = cursor.moveFirst(); on.ok() && *on; on = cursor.moveNext()) {
-            auto v = cursor.value(key);
-            if (v.ok() && std::get<std::string>(*v) == "КТ9999Я")  // a name the table lacks
-                ++found;
-        }
+        for (auto on = cursor.moveFirst(); on.ok() && *on; on = cursor.moveNext())
+            found += matches(cursor, key);
         benchmark::DoNotOptimize(found);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
     state.SetItemsProcessed(state.iterations() * kRecords);
+}
+
+constexpr std::string_view kMissingName = "КТ9999Я";  // a name the table lacks
+
+// A search: every record's key compared where it lies, nothing made for a record that differs.
+void BM_ScanKeyColumn(benchmark::State& state)
+{
+    scanKeys(state, [](const ormis::jet::Cursor& cursor, std::size_t key) {
+        auto same = cursor.textEquals(key, kMissingName);
+        return same.ok() && *same;
+    });
+}
+
+// The same walk reading each key as a value, as a caller that wants the text does.
+void BM_ScanKeyColumnValues(benchmark::State& state)
+{
+    scanKeys(state, [](const ormis::jet::Cursor& cursor, std::size_t key) {
+        auto v = cursor.value(key);
+        return v.ok() && std::get<std::string>(*v) == kMissingName;
+    });
 }
 
 void BM_MdbExport(benchmark::State& state)
@@ -134,6 +153,7 @@ void BM_MdbExport(benchmark::State& state)
 
 BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanKeyColumn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanKeyColumnValues)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MdbExport)->Unit(benchmark::kMillisecond)->UseRealTime();  // the work is in a child process
 
 }  // namespace

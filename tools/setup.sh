@@ -15,7 +15,7 @@ ormis_sudo() {
 # qt6-tools-dev and qt6-l10n-tools compile the English translation (Qt6LinguistTools, lrelease).
 ORMIS_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev
     qt6-translations-l10n qt6-tools-dev qt6-l10n-tools fonts-liberation fonts-dejavu-core libgtest-dev libgmock-dev
-    libbenchmark-dev)
+    libbenchmark-dev libfontconfig-dev libxcb-damage0-dev)
 # Packages only running the tests needs: the Jet oracles, the fuzzer, a comma locale, a
 # real X server with the accessibility bus and a client, to meet the window as a screen reader
 # does, what builds and judges the Debian package (dpkg-shlibdeps, lintian, appstreamcli), and

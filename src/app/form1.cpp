@@ -39,7 +39,24 @@ Form1::Form1()
 
 Form1::~Form1() = default;
 
-QWidget& Form1::widget() { return *ui->form.widget(); }
+// Whoever asks for the window or its controls gets them whole.
+QWidget& Form1::widget()
+{
+    palettesMade_.run();
+    return *ui->form.widget();
+}
+
+window::Form1Controls& Form1::controls()
+{
+    palettesMade_.run();
+    return *ui;
+}
+
+window::PalettePanels& Form1::palettes()
+{
+    palettesMade_.run();
+    return *palettes_;
+}
 
 bool Form1::Form_Load()
 {
@@ -60,16 +77,11 @@ bool Form1::Form_Load()
     marking::setColors(colours);
     // 7. The package drawing fills the element table.
     window::drawPackage(*ui, {wf, hf, xcf, ycf}, colours, el);
-    // 8. Swatches, then palettes, placed from the body.
-    palettes_->inicv();
-    palettes_->inipal();
-    // 9. All six palettes closed, in order.
-    palettes_->pal0reset();
-    palettes_->pal1reset();
-    palettes_->pal2reset();
-    palettes_->pal3reset();
-    palettes_->pal4reset();
-    palettes_->pal5reset();
+    // 8-9. The swatches and palettes, every one closed: nothing of them is seen until a dot is
+    // pressed, so they are made once the first frame is out (makePalettes), or at the first key or
+    // press before that. Until then the design's first swatch and panel are hidden, as step 9 leaves them.
+    ui->cv(0).setVisible(false);
+    ui->pal(0).setVisible(false);
     // 10. The default marking.
     marking.defaultMarking();
     // 11. The database and its table.
@@ -87,22 +99,52 @@ bool Form1::Form_Load()
         return false;
     }
     reachDotsFromTheKeyboard();
+    palettesMade_.arm(*ui->form.widget());
+    ui->form.afterFirstFrame([this] { palettesMade_.run(); });
     return true;
+}
+
+// Start-up steps 8 and 9, then the keyboard's way through the swatches.
+void Form1::makePalettes()
+{
+    // 8. Swatches, then palettes, placed from the body.
+    palettes_->inicv();
+    palettes_->inipal();
+    // 9. All six palettes closed, in order.
+    palettes_->pal0reset();
+    palettes_->pal1reset();
+    palettes_->pal2reset();
+    palettes_->pal3reset();
+    palettes_->pal4reset();
+    palettes_->pal5reset();
+    chainTabOrder();
+    // The swatches were raised above the dots' keyboard stops, made before them; the stops go back
+    // on top, where the stacking and a screen reader's list of the window's parts have them.
+    for (const marking::Palette& palette : marking::kPalettes)
+        ui->shape(palette.dot).focusStop()->raise();
+}
+
+// The dots as keyboard stops, named for screen readers, the first one focused.
+void Form1::reachDotsFromTheKeyboard()
+{
+    for (const marking::Palette& palette : marking::kPalettes) {
+        const int k = palette.dot;
+        toolkit::Shape& dot = ui->shape(k);
+        dot.setTabStop(true);
+        dot.setKeyDownHandler([this](int index, int keyCode, int shift) { shape_KeyDown(index, keyCode, shift); });
+        dot.setAccessibleNameSource([this, k] { return window::shownMarking(marking::dotDescription(marking, k)); });
+    }
+    ui->shape(marking::kPalettes[0].dot).focusStop()->setFocus(Qt::OtherFocusReason);
 }
 
 // Tab runs through the dots of the scheme shown (type, letter, month, year), each followed
 // by its palette's swatches while that palette is open, then the scheme button and the
 // parameter lines in the design's order. The panels are no stops: there is nothing to do on them.
-void Form1::reachDotsFromTheKeyboard()
+void Form1::chainTabOrder()
 {
     std::vector<QWidget*> stops;
     for (int p = 0; p < marking::kPaletteCount; ++p) {
-        const int k = marking::kPalettes[p].dot;
-        toolkit::Shape& dot = ui->shape(k);
-        dot.setTabStop(true);
-        dot.setKeyDownHandler([this](int index, int keyCode, int shift) { shape_KeyDown(index, keyCode, shift); });
-        dot.setAccessibleNameSource([this, k] { return window::shownMarking(marking::dotDescription(marking, k)); });
-        stops.push_back(dot.focusStop());
+        stops.push_back(ui->shape(marking::kPalettes[p].dot).focusStop());
         for (int i = marking::kPalettes[p].first; i <= marking::kPalettes[p].last; ++i)
             stops.push_back(ui->cv(i).widget());
         ui->pal(p).widget()->setFocusPolicy(Qt::NoFocus);
@@ -112,7 +154,6 @@ void Form1::reachDotsFromTheKeyboard()
         stops.push_back(control->widget());
     toolkit::chainTabOrder(stops);
     ui->cv.setKeyDownHandler([this](int i, int keyCode, int shift) { cv_KeyDown(i, keyCode, shift); });
-    ui->shape(marking::kPalettes[0].dot).focusStop()->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::useDatabase(lookup::DatabaseChoice database) { databaseChoice_ = std::move(database); }
@@ -155,6 +196,7 @@ void Form1::Form_MouseDown(int /*button*/, int /*shift*/, float X, float Y)
 {
     xm = X;
     ym = Y;
+    palettesMade_.run();
     if (marking.sn == 2)
         window::point2(el, xm, ym, *palettes_);
     if (marking.sn == 4)
@@ -176,6 +218,7 @@ void Form1::shape_KeyDown(int k, int keyCode, int /*shift*/)
     const int p = marking::paletteOfDot(k);
     if (p < 0)
         return;
+    palettesMade_.run();
     if (keyCode == toolkit::vbKeySpace || keyCode == toolkit::vbKeyReturn) {
         ui->shape(k).press();
         if (palettes_->isOpen(p))
@@ -223,9 +266,14 @@ void Form1::focusSwatch(int i)
         ui->cv(i).widget()->setFocus(Qt::OtherFocusReason);
 }
 
-bool Form1::isPaletteOpen(int p) const { return palettes_->isOpen(p); }
+// Before the palettes are made every one is closed.
+bool Form1::isPaletteOpen(int p) const { return palettesMade_.done() && palettes_->isOpen(p); }
 
-void Form1::closePalette(int p) { palettes_->closePalette(p); }
+void Form1::closePalette(int p)
+{
+    if (palettesMade_.done())
+        palettes_->closePalette(p);
+}
 
 void Form1::setDotFill(int k, marking::Colour colour) { ui->shape(k).setFillColor(colour); }
 

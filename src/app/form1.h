@@ -14,6 +14,8 @@
 #include "window/form1_controls.h"
 #include "window/palette_panels.h"
 
+#include "first_need.h"
+
 #include <QWidget>
 
 #include <array>
@@ -69,9 +71,9 @@ public:
     void setParameterTips(const lookup::Tips& tips);
 
     // The window's controls: the design's, and those start-up creates.
-    window::Form1Controls& controls() { return *ui; }
+    window::Form1Controls& controls();
     // The six palettes and their swatches (pal0set .. pal5reset).
-    window::PalettePanels& palettes() { return *palettes_; }
+    window::PalettePanels& palettes();
 
     // Window-level state.
     float wf = 0, hf = 0;    // outer size, twips, as the window reports it
@@ -92,9 +94,11 @@ private:
     bool openDatabase();
     // The tips of the record the search left current (none after a miss).
     jet::Result<void> fillParameterTips();
-    // Dots as keyboard stops and screen-reader buttons, the keys' order through the window,
-    // and the focus on the first dot.
+    // Dots as keyboard stops and screen-reader buttons, and the focus on the first dot.
     void reachDotsFromTheKeyboard();
+    // The swatches and palettes, all closed, and the keys' order through the window.
+    void makePalettes();
+    void chainTabOrder();
     void focusDot(int p);
     void focusSwatch(int i);
     // Tells the user (message box and stderr) what the engine reported.
@@ -106,6 +110,7 @@ private:
     std::unique_ptr<window::PalettePanels> palettes_;
     // Ctrl+F and F3: a name typed sets the dots by the clicks that compose it.
     std::unique_ptr<FindByName> finder_;
+    FirstNeed palettesMade_{[this] { makePalettes(); }};
 };
 
 }  // namespace ormis::app

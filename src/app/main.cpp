@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/form1.h"
 #include "app/name_report.h"
+#include "toolkit/fonts.h"
 #include "window/interface_language.h"
 
 #include <QApplication>
@@ -26,6 +27,8 @@ int main(int argc, char* argv[])
     using namespace ormis;
     // --help, --version and --name need no display: no window-system connection is made for them.
     const app::FirstLook look = app::firstLook(argumentsOf(argc, argv));
+    if (!look.windowFree)
+        toolkit::readFontConfigurationAhead();
     std::unique_ptr<QCoreApplication> application =
         look.windowFree ? std::make_unique<QCoreApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ormis"));

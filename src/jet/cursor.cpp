@@ -164,13 +164,44 @@ Result<bool> Cursor::advance()
     }
 }
 
-Result<Value> Cursor::value(std::size_t columnIndex) const
+Result<void> Cursor::checkReadable(std::size_t columnIndex) const
 {
     if (!onRecord_)
         return noCurrentRecordError();
-    const auto& columns = table_->definition.columns;
-    if (columnIndex >= columns.size())
+    if (columnIndex >= table_->definition.columns.size())
         return itemNotFoundError(std::to_string(columnIndex));
+    return {};
+}
+
+Result<bool> Cursor::textEquals(std::size_t columnIndex, std::string_view utf8) const
+{
+    if (auto readable = checkReadable(columnIndex); !readable)
+        return readable.error();
+    const auto& columns = table_->definition.columns;
+    const Column& column = columns[columnIndex];
+    const ColumnDecoding& decoding = decodings_[columnIndex];
+    if (column.type != ColumnType::Text || !decoding.decoder) {
+        auto v = value(columnIndex);
+        if (!v)
+            return v.error();
+        const auto* text = std::get_if<std::string>(&*v);
+        return text && *text == utf8;
+    }
+    if (!layout_.present(column))
+        return false;
+    auto field = layout_.field(column, decoding.fixedSize);
+    if (!field)
+        return field.error();
+    if (decoding.fixedSize != 0 && field->empty())
+        return false;  // a column added after the row was written: NULL
+    return db_->text.equals(*field, utf8, scratchText_);
+}
+
+Result<Value> Cursor::value(std::size_t columnIndex) const
+{
+    if (auto readable = checkReadable(columnIndex); !readable)
+        return readable.error();
+    const auto& columns = table_->definition.columns;
     DecodeContext context{db_->pages, db_->text, scratch_, layout_.page(), layout_.start()};
     return decodeValue(columns[columnIndex], decodings_[columnIndex], layout_, context);
 }

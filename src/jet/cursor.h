@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "jet/error.h"
@@ -38,12 +40,18 @@ public:
     // The value of Table::columns()[columnIndex] in the current record.
     // 3021 with no current record; 3265 for an index past the columns.
     Result<Value> value(std::size_t columnIndex) const;
+    // Whether that value is the text utf8, as value() == utf8 would say (a NULL or a value of
+    // another type is not), for a scan of a key column: a Text column's bytes are compared where
+    // they lie, and nothing is made for a record that does not match.
+    Result<bool> textEquals(std::size_t columnIndex, std::string_view utf8) const;
 
 private:
     friend class Table;
     Cursor(std::shared_ptr<const DatabaseState> db, std::shared_ptr<const TableState> table);
 
     Result<bool> advance();
+    // 3021 with no current record; 3265 for an index past the columns.
+    Result<void> checkReadable(std::size_t columnIndex) const;
     Result<bool> loadNextPage();
     Result<void> enterRow(std::uint16_t row);
     // The rest of enterRow for a record moved off its page: followed to where it lives.
@@ -58,6 +66,7 @@ private:
     std::span<const std::uint8_t> page_;         // the data page being walked, inside run_
     std::vector<std::uint8_t> movedPage_;        // the page of a moved record
     mutable std::vector<std::uint8_t> scratch_;  // long-value pages
+    mutable std::string scratchText_;            // text compared in an encoding without a table
     std::vector<ColumnDecoding> decodings_;      // one per column, in column order
     RowLayout layout_;
     std::size_t nextPageIndex_ = 0;

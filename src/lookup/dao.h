@@ -44,6 +44,9 @@ public:
     // Text (UTF-8), a number of the column's own type, or Null; 3021 when the
     // recordset has no current record.
     Result<jet::Value> Value() const { return cursor_->value(index_); }
+    // Whether Value() is the text given, answered without making the value: a search asks it
+    // of every record.
+    Result<bool> ValueIs(std::string_view text) const { return cursor_->textEquals(index_, text); }
 
 private:
     friend class Recordset;

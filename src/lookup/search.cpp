@@ -1,7 +1,6 @@
 #include "lookup/search.h"
 
 #include <string>
-#include <variant>
 
 #include "lookup/transistor_table.h"
 
@@ -17,11 +16,10 @@ Result<bool> baza(Recordset& rs, std::string_view trname, ParameterLines& out)
         if (!name)
             return name.error();
         while (!rs.Eof()) {
-            auto v = name->Value();
-            if (!v)
-                return v.error();
-            // Text is UTF-8 on both sides, so equal bytes are equal code points.
-            if (const auto* s = std::get_if<std::string>(&*v); s && *s == trname) {
+            auto same = name->ValueIs(trname);
+            if (!same)
+                return same.error();
+            if (*same) {
                 if (auto filled = polja(rs, out); !filled)
                     return filled.error();
                 return true;

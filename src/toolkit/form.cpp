@@ -34,6 +34,8 @@ Form::Form() : widget_(std::make_unique<FormWidget>(*this)), focusRing_(new Focu
     installAccessibleFactory();
 }
 
+Form::Form(const QFont& font) : Form() { setFont(font); }
+
 // The controls painted on the surface unregister themselves before the form goes.
 Form::~Form() = default;
 
@@ -71,6 +73,24 @@ void Form::setFont(const QFont& font)
 void Form::setIcon(const QIcon& icon) { widget_->setWindowIcon(icon); }
 
 void Form::show() { widget_->show(); }
+
+void Form::afterFirstFrame(std::function<void()> work)
+{
+    if (firstFrameShown_)
+        work();
+    else
+        afterFirstFrame_.push_back(std::move(work));
+}
+
+void Form::firstFrameShown()
+{
+    firstFrameShown_ = true;
+    // Work may ask for more work; that runs at once.
+    auto work = std::move(afterFirstFrame_);
+    afterFirstFrame_.clear();
+    for (auto& w : work)
+        w();
+}
 
 void Form::addGraphic(GraphicControl* control, LayerPlacement placement)
 {
@@ -121,10 +141,16 @@ void Form::bringToFront(GraphicControl* control)
 {
     std::erase(graphics_, control);
     graphics_.push_back(control);
-    updateSurface();
+    updateSurface(control->paintedArea(widget_->devicePixelRatioF()));
 }
 
 void Form::updateSurface() { widget_->update(); }
+
+void Form::updateSurface(const QRectF& area)
+{
+    if (!area.isEmpty())
+        widget_->update(GraphicControl::pixelsTouched(area));
+}
 
 void Form::repaintSurface() { widget_->repaint(); }
 

@@ -42,6 +42,8 @@ public:
     using MouseDownHandler = std::function<void(int button, int shift, float x, float y)>;
 
     Form();
+    // With the font of controls that have none of their own set before any control is made on it.
+    explicit Form(const QFont& font);
     ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -74,6 +76,12 @@ public:
     // Shows the window; the first time it is centred on the screen.
     void show();
 
+    // Work the first frame need not wait for: run, in the order given, once that frame has been
+    // painted and handed to the window system; at once when it already has been.
+    void afterFirstFrame(std::function<void()> work);
+    // For the widget: its first frame is out.
+    void firstFrameShown();
+
     // The surface's stacking, back to front.
     const std::vector<GraphicControl*>& graphics() const { return graphics_; }
 
@@ -82,6 +90,8 @@ public:
     void removeGraphic(GraphicControl* control);
     void bringToFront(GraphicControl* control);
     void updateSurface();
+    // Only the part of the surface in area (logical pixels), and the windowed controls over it.
+    void updateSurface(const QRectF& area);
     void repaintSurface();
 
     // A press on the surface at a position in logical pixels: kept by a label over it,
@@ -104,6 +114,8 @@ private:
     std::vector<GraphicControl*> graphics_;
     std::map<const GraphicControl*, QAccessible::Id> accessibleIds_;
     MouseDownHandler mouseDown_;
+    std::vector<std::function<void()>> afterFirstFrame_;
+    bool firstFrameShown_ = false;
     QFont font_;
     float width_ = 0;
     float height_ = 0;

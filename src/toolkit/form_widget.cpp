@@ -7,8 +7,10 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 
 namespace ormis::toolkit {
@@ -59,13 +61,21 @@ bool FormWidget::event(QEvent* event)
     return true;
 }
 
-void FormWidget::paintEvent(QPaintEvent*)
+void FormWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const double dpr = devicePixelRatioF();
+    // Only what reaches the part to redraw: the painter would clip the rest away anyway.
+    const QRegion& dirty = event->region();
     for (const GraphicControl* control : form_.graphics())
-        if (control->visible())
+        if (control->visible() && dirty.intersects(GraphicControl::pixelsTouched(control->paintedArea(dpr))))
             control->paint(painter, dpr);
+    // The frame is flushed to the window system once painting returns; what waited for it runs
+    // from the event loop after that.
+    if (!painted_ && isVisible()) {
+        painted_ = true;
+        QTimer::singleShot(0, this, [this] { form_.firstFrameShown(); });
+    }
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* event)

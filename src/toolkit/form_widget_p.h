@@ -30,6 +30,7 @@ private:
     Form& form_;
     QSize outer_;
     bool placed_ = false;
+    bool painted_ = false;
 };
 
 }  // namespace ormis::toolkit

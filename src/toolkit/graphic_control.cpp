@@ -3,6 +3,8 @@
 #include "toolkit/form.h"
 #include "toolkit/twips.h"
 
+#include <QWidget>
+
 namespace ormis::toolkit {
 
 GraphicControl::GraphicControl(Form& form, int index, LayerPlacement placement) : Control(form, index)
@@ -24,15 +26,22 @@ void GraphicControl::setToolTipText(const QString& text)
     form().notifyAccessible(*this, QAccessible::DescriptionChanged);
 }
 
+void GraphicControl::invalidate()
+{
+    const QRectF area = paintedArea(form().widget()->devicePixelRatioF());
+    form().updateSurface(drawnArea_.united(area));
+    drawnArea_ = area;
+}
+
 void GraphicControl::geometryChanged()
 {
-    form().updateSurface();
+    invalidate();
     form().notifyAccessible(*this, QAccessible::LocationChanged);
 }
 
 void GraphicControl::visibilityChanged()
 {
-    form().updateSurface();
+    invalidate();
     form().notifyAccessible(*this, QAccessible::StateChanged);
 }
 

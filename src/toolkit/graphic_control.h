@@ -4,6 +4,7 @@
 
 #include "toolkit/control.h"
 
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -32,14 +33,22 @@ public:
     bool containsTwips(double x, double y) const;
     // The control's rectangle in logical pixels, edges on device pixels.
     QRectF pixelRect(double devicePixelRatio) const;
+    // Everything paint() may touch, in logical pixels.
+    virtual QRectF paintedArea(double devicePixelRatio) const { return pixelRect(devicePixelRatio); }
+    // Whole pixels around an area painted: antialiased edges may reach a pixel past it.
+    static QRect pixelsTouched(const QRectF& area) { return area.toAlignedRect().adjusted(-2, -2, 2, 2); }
 
 protected:
     GraphicControl(Form& form, int index, LayerPlacement placement);
     void geometryChanged() override;
     void visibilityChanged() override;
+    // Has the form redraw where the control was drawn and where it is drawn now, with whatever
+    // overlaps either; the rest of the surface stays as it is. Called after every change that shows.
+    void invalidate();
 
 private:
     QString toolTip_;
+    QRectF drawnArea_;  // the painted area as last invalidated
 };
 
 }  // namespace ormis::toolkit

@@ -19,7 +19,7 @@ void Label::setCaption(const QString& caption)
         return;
     caption_ = caption;
     fitText();
-    form().updateSurface();
+    invalidate();
     form().notifyAccessible(*this, QAccessible::NameChanged);
     // The handler may assign the caption again; it sees this caption already in place.
     if (change_)
@@ -29,7 +29,7 @@ void Label::setCaption(const QString& caption)
 void Label::setAlignment(Alignment alignment)
 {
     alignment_ = alignment;
-    form().updateSurface();
+    invalidate();
 }
 
 void Label::setAutoSize(bool autoSize)
@@ -42,19 +42,19 @@ void Label::setFont(const QFont& font)
 {
     font_ = font;
     fitText();
-    form().updateSurface();
+    invalidate();
 }
 
 void Label::setForeColor(Colour colour)
 {
     foreColor_ = colour;
-    form().updateSurface();
+    invalidate();
 }
 
 void Label::setBackColor(std::optional<Colour> colour)
 {
     backColor_ = colour;
-    form().updateSurface();
+    invalidate();
 }
 
 void Label::fitText()
@@ -90,6 +90,14 @@ QRectF Label::textRect(double dpr) const
         : alignment_ == Alignment::right                ? r.right() - width
                                                         : r.left();
     return QRectF(left, r.top(), width, metrics.height());
+}
+
+QRectF Label::paintedArea(double dpr) const
+{
+    const QRectF line = textRect(dpr);
+    const QFontMetricsF metrics(font_);
+    const QRectF ink = metrics.boundingRect(caption_).translated(line.left(), line.top() + metrics.ascent());
+    return pixelRect(dpr).united(line).united(ink);
 }
 
 void Label::paint(QPainter& painter, double dpr) const

@@ -45,6 +45,8 @@ public:
     void paint(QPainter& painter, double devicePixelRatio) const override;
     // Where the caption itself is drawn, in logical pixels: one line, aligned in the label.
     QRectF textRect(double devicePixelRatio) const;
+    // The box, the caption's line and the ink of its glyphs, which may reach past both.
+    QRectF paintedArea(double devicePixelRatio) const override;
     bool takesPresses() const override { return true; }
 
 private:

@@ -18,13 +18,13 @@ Shape::~Shape() { delete stop_.data(); }
 void Shape::setShape(ShapeKind kind)
 {
     kind_ = kind;
-    form().updateSurface();
+    invalidate();
 }
 
 void Shape::setFillColor(Colour colour)
 {
     fillColor_ = colour;
-    form().updateSurface();
+    invalidate();
     // A dot's name says its colour.
     if (stop_) {
         QAccessibleEvent changed(stop_.data(), QAccessible::NameChanged);
@@ -35,13 +35,13 @@ void Shape::setFillColor(Colour colour)
 void Shape::setFillStyle(FillStyle style)
 {
     fillStyle_ = style;
-    form().updateSurface();
+    invalidate();
 }
 
 void Shape::setBorderColor(Colour colour)
 {
     borderColor_ = colour;
-    form().updateSurface();
+    invalidate();
 }
 
 std::unique_ptr<Shape> Shape::loadCopy(int index) const

@@ -34,10 +34,12 @@ void paintIcon(QPainter& painter, int size)
     painter.restore();
 }
 
-QIcon applicationIcon()
+QIcon applicationIcon() { return applicationIcon(kIconSizes); }
+
+QIcon applicationIcon(std::span<const int> sizes)
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 256}) {
+    for (int size : sizes) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);

@@ -65,13 +65,18 @@ QString leadLetter(int i)
     return QCoreApplication::translate("Form1", kLetters[i]);
 }
 
+QFont Form1Controls::windowFont() { return toolkit::designFont(toolkit::kTimesNewRoman, 9.75, true); }
+
 Form1Controls::Form1Controls()
 {
     toolkit::installFontSubstitutes();
-    const QFont windowFont = toolkit::designFont(toolkit::kTimesNewRoman, 9.75, true);
+    const QFont windowFont = Form1Controls::windowFont();
     form.setCaption(QCoreApplication::translate("Form1", "Ormis (TO-92)  версия 2.0"));
     form.setFont(windowFont);
-    form.setIcon(applicationIcon());
+    // The large sizes (the 256-pixel one most of all) are painted and handed to the window
+    // system once the window is on the screen, not before it.
+    form.setIcon(applicationIcon(std::span(kIconSizes).first(kFirstIconSizes)));
+    form.afterFirstFrame([this] { form.setIcon(applicationIcon()); });
     // The design's client area of 8340 x 4230 as an outer size; start-up sets its own.
     form.setWidth(8340 + 2 * 3 * 15);
     form.setHeight(4230 + (2 * 3 + 19) * 15);

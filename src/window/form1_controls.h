@@ -9,8 +9,11 @@ namespace ormis::window {
 struct Form1Controls {
     Form1Controls();
 
-    // Declared first so that it outlives the controls on it.
-    toolkit::Form form;
+    // The window's font: bold Times New Roman, 9.75 points.
+    static QFont windowFont();
+
+    // Declared first so that it outlives the controls on it; the controls are made in its font.
+    toolkit::Form form{windowFont()};
 
     // In the order of the design's resource.
     toolkit::TextBox Text7{form};

@@ -161,6 +161,16 @@ TEST(MainWindow, TabOrderOfTheDesign)
         EXPECT_EQ(nextTabStop(widgets[i - 1]->widget()), widgets[i]->widget()) << i;
 }
 
+TEST(MainWindow, IconTakesItsLargeSizesOnceTheFirstFrameIsOut)
+{
+    DrawnWindow w;
+    QWidget* window = w.ui.form.widget();
+    EXPECT_EQ(window->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
+    w.showAndWait();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowIcon().availableSizes().size() == 4; }));
+    EXPECT_EQ(window->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
+}
+
 TEST(MainWindow, IconIsDrawnAtEverySizeFromItsVectorParts)
 {
     const QIcon icon = applicationIcon();

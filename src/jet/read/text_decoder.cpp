@@ -99,6 +99,27 @@ std::optional<TextDecoder> TextDecoder::iconv(std::string name)
     return d;
 }
 
+bool TextDecoder::equals(std::span<const std::uint8_t> bytes, std::string_view utf8, std::string& scratch) const
+{
+    if (kind_ != Kind::Table) {
+        decode(bytes, scratch);
+        return scratch == utf8;
+    }
+    // A search compares every record's key this way; most differ within a few characters.
+    std::size_t at = 0;
+    for (std::uint8_t b : bytes) {
+        const Utf8Char& c = table_[b];
+        if (c.length > utf8.size() - at)
+            return false;
+        // One to three bytes: compared in line, a call would cost more than the comparison.
+        for (std::size_t k = 0; k < c.length; ++k)
+            if (utf8[at + k] != c.bytes[k])
+                return false;
+        at += c.length;
+    }
+    return at == utf8.size();
+}
+
 void TextDecoder::decode(std::span<const std::uint8_t> bytes, std::string& out) const
 {
     out.clear();

@@ -32,6 +32,9 @@ public:
         decode(bytes, s);
         return s;
     }
+    // Whether bytes decode to exactly utf8. A code page with a table compares as it goes and
+    // stops at the first character that differs; other encodings are decoded into scratch.
+    bool equals(std::span<const std::uint8_t> bytes, std::string_view utf8, std::string& scratch) const;
 
 private:
     enum class Kind { Ucs2, Table, Iconv };

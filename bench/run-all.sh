@@ -1,0 +1,57 @@
+#!/bin/sh
+# Every speed figure in one run: start-up beside a bare Qt window, a choice's repaint, and the
+# Jet scan beside reading the file's bytes. The window benchmarks run on their own Xvfb with
+# the accessibility bus up, as a desktop with a screen reader has it; nothing is timed in CTest.
+#   bench/run-all.sh [BUILD_DIR] [ROUNDS]      (build/ and 40 rounds by default)
+#   ORMIS_BENCH_WINDOW_ONLY=1 bench/run-all.sh  (start-up and choices only)
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../build}" && pwd)
+rounds=${2:-40}
+
+if [ "${ORMIS_BENCH_SESSION:-}" != 1 ]; then
+    command -v Xvfb >/dev/null || { echo "run-all.sh: needs Xvfb (Debian package xvfb)" >&2; exit 2; }
+    command -v dbus-run-session >/dev/null || { echo "run-all.sh: needs dbus-run-session (package dbus)" >&2; exit 2; }
+    ORMIS_BENCH_SESSION=1 exec dbus-run-session -- "$0" "$build" "$rounds"
+fi
+
+work=$(mktemp -d)
+pids=
+cleanup() {
+    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids="$pids $!"
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "run-all.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+for launcher in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+    if [ -x "$launcher" ]; then
+        "$launcher" --launch-immediately >"$work/bus.log" 2>&1 &
+        pids="$pids $!"
+        break
+    fi
+done
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
+sleep 0.5
+
+# The tool opens trans.mdb from its working directory: the build's own.
+cd "$build"
+echo "== start-up =="
+"$build/bench/startup_probe" "$rounds" -- "$build/bench/bare_window" '{W}' '{H}' -- "$build/ormis" 2>"$work/startup.log" ||
+    { cat "$work/startup.log" >&2; exit 1; }
+echo "-- beside a bare window that draws one line of text, which a window of text cannot do without"
+"$build/bench/startup_probe" "$rounds" -- "$build/bench/bare_window" '{W}' '{H}' 'Параметры транзистора КТ502А' \
+    -- "$build/ormis" 2>"$work/startup.log" || { cat "$work/startup.log" >&2; exit 1; }
+echo
+echo "== a choice =="
+"$build/bench/choice_latency" 100
+[ -n "${ORMIS_BENCH_WINDOW_ONLY:-}" ] && exit 0
+echo
+echo "== the scan =="
+"$build/bench/jet_scan_bench" --benchmark_min_time=1
