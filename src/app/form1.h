@@ -70,6 +70,11 @@ public:
     // The six palettes and their swatches (pal0set .. pal5reset).
     window::PalettePanels& palettes() { return *palettes_; }
 
+    // Whether the search left a record of the name the dots compose.
+    bool hasRecord() const;
+    // The dot of palette p takes the focus (the keyboard's place after a choice).
+    void focusDot(int p);
+
     // Window-level state.
     float wf = 0, hf = 0;    // outer size, twips, as the window reports it
     float xcf = 0, ycf = 0;  // centre of the window from its own top-left corner
@@ -92,8 +97,8 @@ private:
     // Dots as keyboard stops and screen-reader buttons, the keys' order through the window,
     // and the focus on the first dot.
     void reachDotsFromTheKeyboard();
-    void focusDot(int p);
     void focusSwatch(int i);
+    std::array<toolkit::TextBox*, 6> parameterBoxes() const;
     // Tells the user (message box and stderr) what the engine reported.
     void reportDatabaseError(const jet::JetError& error);
 

@@ -62,6 +62,8 @@ void PalettePanels::buildPalette(int p)
     panel.setWidth(panelWidth());
     panel.setTop(palt[p]);
     panel.setLeft(pall[p]);
+    // Entering the pane, a screen reader says which palette opened.
+    panel.widget()->setAccessibleName(QString::fromStdString(marking::paletteName(p)));
 
     for (int i = run.first; i <= run.last; ++i) {
         toolkit::PictureBox& swatch = cv_(i);
@@ -69,8 +71,9 @@ void PalettePanels::buildPalette(int p)
         swatch.setBackColor(marking::colour(i, colours_));
         swatch.setToolTipText(name);
         swatch.setTag(fromUtf8(marking::tag(i)));
-        // A screen reader announces the colour as the tooltip shows it, then what it means here.
-        swatch.widget()->setAccessibleName(name);
+        swatch.setAccessibleGroup(panel);
+        // A screen reader announces the colour in full words, then what it means here.
+        swatch.widget()->setAccessibleName(QString::fromStdString(marking::spokenColour(i)));
         swatch.widget()->setAccessibleDescription(QString::fromStdString(marking::swatchMeaning(i)));
     }
     cv_(run.first).setTop(firstSwatchTop(p));
