@@ -78,8 +78,11 @@ TEST(ParameterTips, ALineWithAValueAndOneWithoutTellWhereFromAndWhy)
     const QString gap = q("нет данных в источниках\n") + q(kAbout);
     EXPECT_EQ(b[3]->toolTip(), gap) << "Fgr is empty";
     // A screen reader hears the remark once, from the heading, and of a line what is true of it.
-    EXPECT_EQ(b[0]->accessibleDescription(), QString());
-    EXPECT_EQ(b[3]->accessibleDescription(), q("нет данных в источниках"));
+    const auto description = [](QLineEdit* box) {
+        return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+    };
+    EXPECT_EQ(description(b[0]), QString()) << "not the tooltip in its place";
+    EXPECT_EQ(description(b[3]), q("нет данных в источниках"));
     EXPECT_EQ(spoken(b[0]), q("Напряжение коллектор-эмиттер: 40 вольт"));
     EXPECT_EQ(spoken(b[3]), q("Граничная частота: нет данных"));
     EXPECT_EQ(w.form.controls().text1.toolTipText(), q(kAbout)) << "the heading";

@@ -8,9 +8,12 @@ TextBoxAccessible::TextBoxAccessible(TextBoxWidget* box) : QAccessibleWidget(box
 
 QString TextBoxAccessible::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Value)
-        return box_->spokenText();
-    return QAccessibleWidget::text(t);
+    switch (t) {
+    case QAccessible::Value: return box_->spokenText();
+    // Only what was set for a reader: Qt would fall back on the tooltip, which is for the eye.
+    case QAccessible::Description: return box_->accessibleDescription();
+    default: return QAccessibleWidget::text(t);
+    }
 }
 
 QAccessible::State TextBoxAccessible::state() const
