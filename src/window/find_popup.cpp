@@ -67,6 +67,8 @@ FindPopup::FindPopup(QWidget* window, ChosenHandler chosen)
 {
     hide();
     setFrameStyle(QFrame::Box | QFrame::Plain);
+    // Laid over the window's drawing, it paints its own ground.
+    setAutoFillBackground(true);
     setFont(toolkit::designFont(toolkit::kMsSansSerif, 9.75, false));
     setAccessibleName(QString::fromUtf8("Поиск транзистора по обозначению"));
 
@@ -124,7 +126,7 @@ void FindPopup::popUpUnder(const QRect& anchor)
     const QFontMetrics fm(font());
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
     const int rowWidth = fm.horizontalAdvance(QString::fromUtf8(kWidestName)) +
-        fm.horizontalAdvance(QString::fromUtf8(kHasRecordMark)) + 6 * fm.averageCharWidth();
+        fm.horizontalAdvance(QString::fromUtf8(kHasRecordMark)) + 2 * fm.averageCharWidth();
     const int rowHeight = list_->count() > 0 ? list_->sizeHintForRow(0) : fm.height();
     list_->setFixedHeight(kRowsShown * rowHeight + 2 * list_->frameWidth());
     const int width = std::max(anchor.width(), rowWidth + scrollBar + 2 * list_->frameWidth() + 8 + 2 * frameWidth());

@@ -38,6 +38,13 @@ start_bus() {
     [ -n "$launcher" ] || skip "no at-spi-bus-launcher (Debian package at-spi2-core)"
     "$launcher" --launch-immediately >"$work/bus.log" 2>&1 &
     keep $!
+    # A client that comes before the bus is up can miss it for good.
+    for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+            >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    skip "the accessibility bus did not start: $(cat "$work/bus.log")"
 }
 
 focus_window() {

@@ -55,7 +55,7 @@ speech-dispatcher -s -t 0 -C "$speechd" -c unix_socket -S "$work/runtime/speechd
 keep $!
 export SPEECHD_ADDRESS="unix_socket:$work/runtime/speechd.sock"
 for _ in $(seq 100); do [ -S "$work/runtime/speechd.sock" ] && break; sleep 0.1; done
-[ -S "$work/runtime/speechd.sock" ] || skip "speech-dispatcher did not start: $(cat "$work/speechd.log")"
+[ -S "$work/runtime/speechd.sock" ] || skip "speech-dispatcher did not start: $(tail -5 "$work/speechd.log")"
 
 # Orca with its defaults, but typed characters echoed as the field reports them (not the
 # keys as pressed), so what is heard of typing comes from the window, and no key's name is
@@ -80,15 +80,19 @@ PY
 log="$work/orca-debug.out"
 orca --user-prefs "$work/orca" --debug-file "$log" >"$work/orca.log" 2>&1 &
 keep $!
-for _ in $(seq 300); do grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break; sleep 0.1; done
-grep -q "SPEECH OUTPUT" "$log" 2>/dev/null || skip "Orca did not start speaking: $(tail -5 "$work/orca.log")"
+# Everything is installed from here on: what does not work is a failure, not a skip.
+fail() {
+    echo "FAIL $*"
+    for f in orca.log speechd.log ormis.log; do [ -f "$work/$f" ] && { echo "--- $f:"; tail -20 "$work/$f"; }; done
+    [ -z "$keep_logs" ] || cp "$work"/*.log "$work"/*.out "$keep_logs/" 2>/dev/null || true
+    exit 1
+}
+for _ in $(seq 600); do grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break; sleep 0.1; done
+grep -q "SPEECH OUTPUT" "$log" 2>/dev/null || fail "Orca did not start speaking within a minute"
 
 (cd "$folder" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$ormis") >"$work/ormis.log" 2>&1 &
 keep $!
-focus_window 'Ormis \(TO-92\)' || { echo "FAIL the window never appeared"; cat "$work/ormis.log"; exit 1; }
+focus_window 'Ormis \(TO-92\)' || fail "the window never appeared"
 
-status=0
-/usr/bin/python3 "$here/orca_client.py" "$log" || status=$?
-[ "$status" -eq 0 ] || { echo "--- ormis:"; cat "$work/ormis.log"; echo "--- orca:"; tail -20 "$work/orca.log"; }
+/usr/bin/python3 "$here/orca_client.py" "$log" || fail "what Orca said"
 [ -z "$keep_logs" ] || cp "$log" "$work/ormis.log" "$keep_logs/"
-exit "$status"
