@@ -14,10 +14,11 @@ ormis_sudo() {
 # tests) come with it.
 ORMIS_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev
     qt6-translations-l10n fonts-liberation fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev)
-# Packages only running the tests needs: the Jet oracles, the fuzzer, a comma locale, and a
-# real X server with the accessibility bus and a client, to meet the window as a screen reader does.
+# Packages only running the tests needs: the Jet oracles, the fuzzer, a comma locale, a real
+# X server with the accessibility bus and a client, to meet the window as a screen reader does,
+# and Orca speaking through speech-dispatcher and espeak-ng, to hear what a blind user hears.
 ORMIS_TEST_PACKAGES=(mdbtools nodejs npm clang libclang-rt-14-dev locales desktop-file-utils
-    xvfb xdotool dbus at-spi2-core python3-pyatspi)
+    xvfb xdotool dbus at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 
 ormis_install_packages() {
     local missing=()
