@@ -3,34 +3,27 @@
 // "Постоянный ток коллектора, 100 миллиампер" rather than the symbols drawn.
 #pragma once
 
+#include "toolkit/accessibility/read_only_text_p.h"
+
 #include <QAccessibleWidget>
 
 namespace ormis::toolkit {
 
 class TextBoxWidget;
 
-class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class TextBoxAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit TextBoxAccessible(TextBoxWidget* box);
 
     QString text(QAccessible::Text t) const override;
+    using ReadOnlyText::text;
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
-    // The spoken text; nothing can be selected, and the cursor stays at its start.
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override;
-    QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint& point) const override;
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+    // The spoken text, which has no drawn characters of its own: each stands for the whole line.
+    QString plainText() const override;
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
 
 private:
     TextBoxWidget* box_;
