@@ -208,11 +208,14 @@ void FindPopup::showNote(const QString& text, bool isMessage, bool announce)
         message_->say(text, announce || message_->isHidden());
     } else {
         message_->hide();
-        hint_->setText(text);
+        if (hint_->text() != text)
+            hint_->setText(text);
         hint_->show();
     }
     // Where-am-I on the field reads the message too.
-    field_->setAccessibleDescription(isMessage ? text : QString());
+    // Only on a change: every change is an event a screen reader handles while the user types.
+    if (const QString description = isMessage ? text : QString(); field_->accessibleDescription() != description)
+        field_->setAccessibleDescription(description);
 }
 
 bool FindPopup::eventFilter(QObject* watched, QEvent* event)

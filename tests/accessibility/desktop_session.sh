@@ -13,6 +13,11 @@ pids=
 keep() { pids="$pids $1"; }
 end_session() {
     for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+    # What outlives the request (Orca would keep the next run from starting) is ended for good.
+    for pid in $pids; do
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "$pid" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 begin_session() {

@@ -60,12 +60,30 @@ def send(*keys):
 
 
 def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "120", text], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "250", text], check=True)
 
 
-def step(speech, title, action, expect=(), forbid=()):
+def echoed(speech, title, text):
+    """Types text into the focused field and checks that Orca echoed what was typed. Where
+    Orca answers a key late, Qt (6.4) stops waiting after 100 ms and hands the key on; Orca
+    then no longer ties the inserted character to a key and says nothing of it. So most of
+    the characters must be heard, in order, the first among them: without a field Orca
+    follows, none are."""
+    start = speech.seen
+    type_text(text)
+    heard = step(speech, title, lambda: None, expect=[r"^" + re.escape(text[-1]) + "$"], optional=True)
+    singles = [u for u in heard if len(u) == 1]
+    it = iter(text)
+    in_order = all(c in it for c in singles)
+    check(in_order and len(singles) * 2 >= len(text) and singles[:1] == [text[0]],
+          "%s: the characters typed echoed, most of them (%r of %r)" % (title, "".join(singles), text))
+    return speech.utterances()[start:speech.seen]
+
+
+def step(speech, title, action, expect=(), forbid=(), optional=False):
     """Runs action, waits for every pattern in expect to be heard (in order of the list, each
-    after the one before), then for quiet; checks that nothing in forbid was heard."""
+    after the one before), then for quiet; checks that nothing in forbid was heard. With
+    optional, what expect names is only waited for, not required."""
     start = speech.seen
     action()
     heard = []
@@ -89,7 +107,7 @@ def step(speech, title, action, expect=(), forbid=()):
     print("# %s" % title)
     for u in heard:
         print("    %r" % u)
-    for pattern in expect:
+    for pattern in [] if optional else expect:
         check(pattern not in unmet(expect, heard), "%s: heard %r" % (title, pattern))
     for pattern in list(forbid) + [KEY_NAMES]:
         bad = [u for u in heard if re.search(pattern, u)]
@@ -134,8 +152,8 @@ def main():
     no_frame = r"Ormis \(TO-92\)"
     step(speech, "Ctrl+F opens the finder", lambda: send("ctrl+f"),
          expect=[r"Обозначение транзистора"], forbid=[no_frame])
-    step(speech, "typing 'kt3102b' is echoed", lambda: type_text("kt3102b"),
-         expect=[r"^k$", r"^t$", r"^3$", r"^b$"], forbid=[no_frame])
+    heard = echoed(speech, "typing 'kt3102b'", "kt3102b")
+    check(not [u for u in heard if re.search(no_frame, u)], "typing 'kt3102b': the window's title not read again")
     step(speech, "Enter finds it: the type dot with the name found", lambda: send("Return"),
          expect=[r"^Тип, тёмно-зелёный, КТ3102 нажимаемая кнопка", r"^КТ3102Б, есть в базе"],
          forbid=[no_frame, r"точки"])
@@ -162,8 +180,8 @@ def main():
          expect=[r"Такого обозначения нет в цветовой маркировке КТ-26"])
     step(speech, "Esc goes back to where the focus was", lambda: send("Escape"),
          expect=[r"^Статический коэффициент передачи тока"])
-    step(speech, "Ctrl+F, 'kt31'", lambda: (send("ctrl+f"), type_text("kt31")),
-         expect=[r"Обозначение транзистора", r"^1$"], forbid=[no_frame])
+    step(speech, "Ctrl+F", lambda: send("ctrl+f"), expect=[r"Обозначение транзистора"], forbid=[no_frame])
+    echoed(speech, "typing 'kt31'", "kt31")
     step(speech, "Enter on the start of several names", lambda: send("Return"),
          expect=[r"Подходит несколько обозначений: выберите одно из списка"])
     step(speech, "Down reads the first row", lambda: send("Down"),

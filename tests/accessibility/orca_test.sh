@@ -78,8 +78,12 @@ if orca.debug.debugFile:
     orca.debug.debugFile.reconfigure(line_buffering=True)
 PY
 log="$work/orca-debug.out"
+# Orca runs once per user and will not start beside another (a desktop's own, or another
+# run of this test); that is no fault of the window.
+pgrep -u "$(id -u)" -x orca >/dev/null 2>&1 && skip "another Orca already runs for this user"
 orca --user-prefs "$work/orca" --debug-file "$log" >"$work/orca.log" 2>&1 &
-keep $!
+orca=$!
+keep $orca
 # Everything is installed from here on: what does not work is a failure, not a skip.
 fail() {
     echo "FAIL $*"
@@ -87,7 +91,14 @@ fail() {
     [ -z "$keep_logs" ] || cp "$work"/*.log "$work"/*.out "$keep_logs/" 2>/dev/null || true
     exit 1
 }
-for _ in $(seq 600); do grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break; sleep 0.1; done
+for _ in $(seq 600); do
+    grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break
+    if ! kill -0 "$orca" 2>/dev/null; then
+        grep -q -- "--replace" "$work/orca.log" && skip "another Orca already runs for this user"
+        fail "Orca ended at start: $(tail -5 "$work/orca.log")"
+    fi
+    sleep 0.1
+done
 grep -q "SPEECH OUTPUT" "$log" 2>/dev/null || fail "Orca did not start speaking within a minute"
 
 (cd "$folder" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$ormis") >"$work/ormis.log" 2>&1 &
