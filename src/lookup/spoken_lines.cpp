@@ -11,8 +11,8 @@ namespace {
 
 struct SpokenLine {
     std::string_view quantity;
-    std::string_view unit;        // as the line shows it, with its blank
-    std::string_view unitWords;   // as it is said
+    std::string_view unit;       // as the line shows it, with its blank
+    std::string_view unitWords;  // as it is said
 };
 
 constexpr std::array<SpokenLine, 6> kSpokenLines{{
@@ -67,7 +67,10 @@ std::string spokenBeta(std::string_view value)
 
 }  // namespace
 
-std::string lineQuantity(std::size_t i) { return i < kSpokenLines.size() ? std::string(kSpokenLines[i].quantity) : std::string(); }
+std::string lineQuantity(std::size_t i)
+{
+    return i < kSpokenLines.size() ? std::string(kSpokenLines[i].quantity) : std::string();
+}
 
 std::string spokenLineValue(std::size_t i, const std::string& line)
 {
@@ -82,7 +85,7 @@ std::string spokenLineValue(std::size_t i, const std::string& line)
         return spokenBeta(value);
     if (value.ends_with(trimmed(spoken.unit)))
         return withDecimalComma(trimmed(value.substr(0, value.size() - trimmed(spoken.unit).size()))) + " " +
-               std::string(spoken.unitWords);
+            std::string(spoken.unitWords);
     return withDecimalComma(value);
 }
 

@@ -14,8 +14,7 @@ void AnnouncementLabel::say(const QString& text, bool announce)
 
 AnnouncementAccessible::AnnouncementAccessible(AnnouncementLabel* label)
     : QAccessibleWidget(label, QAccessible::Notification), label_(label)
-{
-}
+{}
 
 QString AnnouncementAccessible::text(QAccessible::Text t) const
 {

@@ -4,7 +4,8 @@
 
 namespace ormis::toolkit {
 
-TextBoxAccessible::TextBoxAccessible(TextBoxWidget* box) : QAccessibleWidget(box, QAccessible::EditableText), box_(box) {}
+TextBoxAccessible::TextBoxAccessible(TextBoxWidget* box) : QAccessibleWidget(box, QAccessible::EditableText), box_(box)
+{}
 
 QString TextBoxAccessible::text(QAccessible::Text t) const
 {
