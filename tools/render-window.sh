@@ -11,7 +11,7 @@ build=$(cd "${1:-$root/build}" && pwd)
 scale=${2:-1}
 cmake --build "$build" --target ormis_render_window
 mkdir -p "$root/docs"
-# A screen tall enough for the finder to open below the marking line, as on a desktop.
+# A desktop-sized screen.
 screen=$(mktemp)
 trap 'rm -f "$screen"' EXIT
 cat >"$screen" <<'JSON'

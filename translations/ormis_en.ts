@@ -366,6 +366,105 @@
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>тёмно-коричневый</source>
+        <translation>dark brown</translation>
+    </message>
+    <message>
+        <source>тёмно-зелёный</source>
+        <translation>dark green</translation>
+    </message>
+    <message>
+        <source>светло-табачный</source>
+        <translation>light tobacco</translation>
+    </message>
+    <message>
+        <source>есть в базе</source>
+        <translation>in the database</translation>
+    </message>
+    <message>
+        <source>нет в базе данных</source>
+        <translation>not in the database</translation>
+    </message>
+    <message>
+        <source>Палитра типа</source>
+        <translation>Type palette</translation>
+    </message>
+    <message>
+        <source>Палитра группы</source>
+        <translation>Group palette</translation>
+    </message>
+    <message>
+        <source>Палитра месяца</source>
+        <translation>Month palette</translation>
+    </message>
+    <message>
+        <source>Палитра года</source>
+        <translation>Year palette</translation>
+    </message>
+    <message>
+        <source>Напряжение коллектор-эмиттер</source>
+        <translation>Collector-emitter voltage</translation>
+    </message>
+    <message>
+        <source>Импульсный ток коллектора</source>
+        <translation>Pulse collector current</translation>
+    </message>
+    <message>
+        <source>Постоянный ток коллектора</source>
+        <translation>Continuous collector current</translation>
+    </message>
+    <message>
+        <source>Граничная частота</source>
+        <translation>Transition frequency</translation>
+    </message>
+    <message>
+        <source>Рассеиваемая мощность</source>
+        <translation>Power dissipation</translation>
+    </message>
+    <message>
+        <source>Статический коэффициент передачи тока</source>
+        <translation>DC current gain</translation>
+    </message>
+    <message>
+        <source>нет данных</source>
+        <translation>no figure</translation>
+    </message>
+    <message>
+        <source>нет данных в источниках</source>
+        <translation>no figure in the sources</translation>
+    </message>
+    <message>
+        <source>вольт</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>миллиампер</source>
+        <translation>milliamperes</translation>
+    </message>
+    <message>
+        <source>мегагерц</source>
+        <translation>megahertz</translation>
+    </message>
+    <message>
+        <source>милливатт</source>
+        <translation>milliwatts</translation>
+    </message>
+    <message>
+        <source>минимум</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>типовое</source>
+        <translation>typical</translation>
+    </message>
+    <message>
+        <source>максимум</source>
+        <translation>maximum</translation>
+    </message>
+</context>
+<context>
     <name>Tips</name>
     <message>
         <source>нет данных в источниках</source>

@@ -41,7 +41,7 @@ void FindByName::open()
     const toolkit::Label& line = form_.controls().transistor;
     QWidget& window = form_.widget();
     const QRectF rect = line.pixelRect(window.devicePixelRatioF());
-    popup().popUpUnder(QRect(window.mapToGlobal(rect.topLeft().toPoint()), rect.size().toSize()));
+    popup().popUpUnder(QRect(rect.topLeft().toPoint(), rect.size().toSize()));
 }
 
 bool FindByName::take(const std::string& name)
@@ -55,6 +55,8 @@ bool FindByName::take(const std::string& name)
     form_.cv_Click(marking->type);
     pressDot(marking->letterPalette);
     form_.cv_Click(marking->letter);
+    // The keyboard goes on from the type dot, which a screen reader then reads with the name found.
+    form_.focusDot(marking->typePalette);
     return true;
 }
 

@@ -31,7 +31,8 @@ public:
     FindByName& operator=(const FindByName&) = delete;
 
     void open();
-    // The clicks that compose name; false, with nothing changed, for a name no marking composes.
+    // The clicks that compose name, then the focus on the type dot; false, with nothing
+    // changed, for a name no marking composes.
     bool take(const std::string& name);
 
 private:

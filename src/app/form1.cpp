@@ -4,6 +4,7 @@
 #include "app/find_by_name.h"
 #include "lookup/open_table.h"
 #include "lookup/search.h"
+#include "lookup/spoken_lines.h"
 #include "lookup/transistor_table.h"
 #include "marking/spoken_marking.h"
 #include "marking/swatch_table.h"
@@ -132,7 +133,10 @@ void Form1::reachDotsFromTheKeyboard()
         toolkit::Shape& dot = ui->shape(k);
         dot.setTabStop(true);
         dot.setKeyDownHandler([this](int index, int keyCode, int shift) { shape_KeyDown(index, keyCode, shift); });
-        dot.setAccessibleNameSource([this, k] { return window::shownMarking(marking::dotDescription(marking, k)); });
+        dot.setAccessibleNameSource([this, k] { return window::shownSpoken(marking::dotDescription(marking, k)); });
+        // The focus is on a dot after every choice, so its description tells what the choice made.
+        dot.setAccessibleDescriptionSource(
+            [this] { return window::shownSpoken(marking::spokenResult(marking.trname, hasRecord())); });
     }
     ui->shape(marking::kPalettes[0].dot).focusStop()->setFocus(Qt::OtherFocusReason);
 }
@@ -290,20 +294,34 @@ void Form1::hideUp() { ui->up.setVisible(false); }
 
 void Form1::hideDown() { ui->down.setVisible(false); }
 
-void Form1::setParameterLines(const std::array<std::string, 6>& lines)
+std::array<toolkit::TextBox*, 6> Form1::parameterBoxes() const
 {
-    toolkit::TextBox* const boxes[] = {&ui->Text2, &ui->Text3, &ui->Text4, &ui->Text5, &ui->Text6, &ui->Text7};
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        boxes[i]->setText(window::shownLine(lines[i]));
+    return {&ui->Text2, &ui->Text3, &ui->Text4, &ui->Text5, &ui->Text6, &ui->Text7};
 }
 
+void Form1::setParameterLines(const std::array<std::string, 6>& lines)
+{
+    const auto boxes = parameterBoxes();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        boxes[i]->setText(window::shownLine(lines[i]));
+        boxes[i]->setSpoken(window::shownSpoken(lookup::lineQuantity(i)),
+                            window::shownSpoken(lookup::spokenLineValue(i, lines[i])));
+    }
+}
+
+// The tooltips show the record's remark on every line; a screen reader hears it once, as the
+// heading's description, and on a line only what is true of that line.
 void Form1::setParameterTips(const lookup::Tips& tips)
 {
     ui->text1.setToolTipText(window::shownTip(tips[0]));
-    toolkit::TextBox* const boxes[] = {&ui->Text2, &ui->Text3, &ui->Text4, &ui->Text5, &ui->Text6, &ui->Text7};
-    for (std::size_t i = 0; i < std::size(boxes); ++i)
+    const auto boxes = parameterBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
         boxes[i]->setToolTipText(window::shownTip(tips[i + 1]));
+        boxes[i]->setAccessibleDescription(window::shownTip(lookup::lineNote(tips[i + 1])));
+    }
 }
+
+bool Form1::hasRecord() const { return rs && !rs->Eof(); }
 
 jet::Result<void> Form1::fillParameterTips()
 {

@@ -75,6 +75,11 @@ public:
     // The six palettes and their swatches (pal0set .. pal5reset).
     window::PalettePanels& palettes();
 
+    // Whether the search left a record of the name the dots compose.
+    bool hasRecord() const;
+    // The dot of palette p takes the focus (the keyboard's place after a choice).
+    void focusDot(int p);
+
     // Window-level state.
     float wf = 0, hf = 0;    // outer size, twips, as the window reports it
     float xcf = 0, ycf = 0;  // centre of the window from its own top-left corner
@@ -99,8 +104,8 @@ private:
     // The swatches and palettes, all closed, and the keys' order through the window.
     void makePalettes();
     void chainTabOrder();
-    void focusDot(int p);
     void focusSwatch(int i);
+    std::array<toolkit::TextBox*, 6> parameterBoxes() const;
     // Tells the user (message box and stderr) what the engine reported.
     void reportDatabaseError(const jet::JetError& error);
 

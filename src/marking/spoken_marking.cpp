@@ -3,6 +3,7 @@
 #include "marking/swatch_table.h"
 
 #include <string_view>
+#include <utility>
 
 namespace ormis::marking {
 namespace {
@@ -17,6 +18,12 @@ std::string_view roleWord(PaletteRole role)
     }
     return {};
 }
+
+// The colour table's shortened words and how they are said.
+constexpr std::pair<std::string_view, std::string_view> kShortenedWords[] = {
+    {"тёмн.", "тёмно-"},
+    {"светл.", "светло-"},
+};
 
 }  // namespace
 
@@ -43,6 +50,15 @@ std::string swatchMeaning(int i)
     return std::string(meaning);
 }
 
+std::string spokenColour(int i)
+{
+    std::string name(tooltip(i));
+    for (const auto& [shortened, full] : kShortenedWords)
+        if (name.starts_with(shortened))
+            return std::string(full).append(name.substr(shortened.size()));
+    return name;
+}
+
 std::string dotDescription(const MarkingState& state, int k)
 {
     const int p = paletteOfDot(k);
@@ -53,10 +69,28 @@ std::string dotDescription(const MarkingState& state, int k)
     if (palette(i) != p)
         return std::string(roleWord(kPalettes[p].role));
     return std::string(roleWord(kPalettes[p].role))
-        .append(": ")
-        .append(tooltip(i))
-        .append(" — ")
+        .append(", ")
+        .append(spokenColour(i))
+        .append(", ")
         .append(swatchMeaning(i));
+}
+
+std::string spokenResult(const std::string& name, bool inDatabase)
+{
+    return name + ", " + (inDatabase ? kInDatabase : kNotInDatabase);
+}
+
+std::string paletteName(int p)
+{
+    if (p < 0 || p >= kPaletteCount)
+        return {};
+    switch (kPalettes[p].role) {
+    case PaletteRole::Type: return "Палитра типа";
+    case PaletteRole::Letter: return "Палитра группы";
+    case PaletteRole::Month: return "Палитра месяца";
+    case PaletteRole::Year: return "Палитра года";
+    }
+    return {};
 }
 
 int neighbourSwatch(int i, int step)

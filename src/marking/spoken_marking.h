@@ -19,9 +19,24 @@ int chosenSwatch(const MarkingState& state, int p);
 // blank that separates it from the month on the marking line).
 std::string swatchMeaning(int i);
 
-// Dot k as a screen reader names it: "Тип: жёлтый — КТ502", "Группа: бордовый — А",
-// "Месяц: салатовый — май", "Год: зелёный — 1985". Empty for a shape that is no dot.
+// Swatch i's colour as it is said: the tooltip's shortened words in full ("тёмн.зелёный"
+// is "тёмно-зелёный"), so a reader does not spell out the period.
+std::string spokenColour(int i);
+
+// Dot k as a screen reader names it, in words and commas a reader only pauses at:
+// "Тип, жёлтый, КТ502", "Группа, бордовый, А", "Месяц, салатовый, май", "Год, зелёный, 1985".
+// Empty for a shape that is no dot.
 std::string dotDescription(const MarkingState& state, int k);
+
+// What the dots compose, as the focused dot's description tells it after each choice:
+// "КТ3102Б, есть в базе", "КТ336А, нет в базе данных".
+inline constexpr char kInDatabase[] = "есть в базе";
+inline constexpr char kNotInDatabase[] = "нет в базе данных";
+std::string spokenResult(const std::string& name, bool inDatabase);
+
+// Palette p's pane, named for what it chooses: "Палитра типа", "Палитра группы",
+// "Палитра месяца", "Палитра года".
+std::string paletteName(int p);
 
 // The swatch `step` places after swatch i within its own palette, wrapping at either end.
 int neighbourSwatch(int i, int step);

@@ -49,4 +49,14 @@ std::unique_ptr<PictureBox> PictureBox::loadCopy(int index) const
     return copy;
 }
 
+void PictureBox::setAccessibleGroup(PictureBox& pane)
+{
+    if (group_ == &pane)
+        return;
+    if (group_)
+        std::erase(group_->members_, this);
+    group_ = &pane;
+    pane.members_.push_back(this);
+}
+
 }  // namespace ormis::toolkit

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace ormis::toolkit {
 
@@ -37,6 +38,13 @@ public:
     // Raises KeyDown for a key the program answers; false when nobody takes the key.
     bool keyDown(int keyCode, int shift);
 
+    // For screen readers the box lies inside pane, as a palette's swatches lie in its panel:
+    // the pane is its parent and lists it among its children, and entering the pane from
+    // outside, a reader says the pane's name.
+    void setAccessibleGroup(PictureBox& pane);
+    PictureBox* accessibleGroup() const { return group_; }
+    const std::vector<PictureBox*>& accessibleMembers() const { return members_; }
+
     // A new element of this box's array: same colours, tooltip, tag, click handler, place
     // and size; hidden, behind the other windowed controls.
     std::unique_ptr<PictureBox> loadCopy(int index) const;
@@ -48,6 +56,8 @@ private:
     QString tag_;
     ClickHandler click_;
     KeyDownHandler keyDown_;
+    PictureBox* group_ = nullptr;
+    std::vector<PictureBox*> members_;
 };
 
 }  // namespace ormis::toolkit

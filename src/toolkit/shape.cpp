@@ -32,6 +32,8 @@ void Shape::setFillColor(Colour colour)
     }
 }
 
+QString Shape::accessibleDescription() const { return descriptionSource_ ? descriptionSource_() : toolTipText(); }
+
 void Shape::setFillStyle(FillStyle style)
 {
     fillStyle_ = style;

@@ -62,6 +62,9 @@ public:
     // fill colour tells them that the name may have changed.
     void setAccessibleNameSource(std::function<QString()> source) { nameSource_ = std::move(source); }
     QString accessibleName() const { return nameSource_ ? nameSource_() : QString(); }
+    // Its description likewise; without a source, the tooltip.
+    void setAccessibleDescriptionSource(std::function<QString()> source) { descriptionSource_ = std::move(source); }
+    QString accessibleDescription() const;
 
 protected:
     void geometryChanged() override;
@@ -77,6 +80,7 @@ private:
     QPointer<ShapeFocusStop> stop_;
     KeyDownHandler keyDown_;
     std::function<QString()> nameSource_;
+    std::function<QString()> descriptionSource_;
 };
 
 }  // namespace ormis::toolkit

@@ -1,12 +1,13 @@
 #include "toolkit/text_box.h"
 
+#include "toolkit/text_box_widget_p.h"
 #include "toolkit/tooltip_text_p.h"
 
 #include <QLineEdit>
 
 namespace ormis::toolkit {
 
-TextBox::TextBox(Form& form, int index) : WindowedControl(form, index, new QLineEdit, LayerPlacement::front)
+TextBox::TextBox(Form& form, int index) : WindowedControl(form, index, new TextBoxWidget, LayerPlacement::front)
 {
     // Lines are read from the top, as the rows of parameter lines are stacked.
     lineEdit()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -14,7 +15,17 @@ TextBox::TextBox(Form& form, int index) : WindowedControl(form, index, new QLine
     setBackColor(backColor_);
 }
 
-QLineEdit* TextBox::lineEdit() const { return static_cast<QLineEdit*>(widget()); }
+QLineEdit* TextBox::lineEdit() const { return box(); }
+
+TextBoxWidget* TextBox::box() const { return static_cast<TextBoxWidget*>(widget()); }
+
+void TextBox::setSpoken(const QString& name, const QString& text)
+{
+    lineEdit()->setAccessibleName(name);
+    box()->setSpokenText(text);
+}
+
+void TextBox::setAccessibleDescription(const QString& text) { lineEdit()->setAccessibleDescription(text); }
 
 QString TextBox::text() const { return lineEdit()->text(); }
 
@@ -32,7 +43,6 @@ void TextBox::setToolTipText(const QString& text)
 {
     toolTip_ = text;
     lineEdit()->setToolTip(wrappedForTooltip(text));
-    lineEdit()->setAccessibleDescription(text);
 }
 
 void TextBox::setFont(const QFont& font) { lineEdit()->setFont(font); }

@@ -16,6 +16,9 @@ QT_END_NAMESPACE
 
 namespace ormis::toolkit {
 
+class TextBoxWidget;
+
+
 class TextBox : public WindowedControl {
 public:
     explicit TextBox(Form& form, int index = -1);
@@ -24,8 +27,7 @@ public:
     void setText(const QString& text);
     void setChangeHandler(std::function<void()> handler) { change_ = std::move(handler); }
 
-    // Shown while the pointer rests on the box (broken into short lines), and the
-    // description a screen reader gives of it, so both tell the same. Empty for none.
+    // Shown while the pointer rests on the box (broken into short lines). Empty for none.
     QString toolTipText() const { return toolTip_; }
     void setToolTipText(const QString& text);
 
@@ -38,9 +40,16 @@ public:
     bool locked() const { return locked_; }
     void setLocked(bool locked);
 
+    // What a screen reader says for the box: its name and the text in place of the one
+    // shown (empty: the one shown); and its description.
+    void setSpoken(const QString& name, const QString& text);
+    void setAccessibleDescription(const QString& text);
+
     QLineEdit* lineEdit() const;
 
 private:
+    TextBoxWidget* box() const;
+
     std::function<void()> change_;
     QString toolTip_;
     Colour backColor_ = 0xFFFFFF;

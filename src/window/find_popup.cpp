@@ -1,16 +1,16 @@
 #include "window/find_popup.h"
 
+#include "toolkit/accessibility/announcement_label.h"
 #include "toolkit/fonts.h"
 #include "window/shown_text.h"
 
+#include <QAccessible>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -51,15 +51,29 @@ public:
     }
 };
 
+void colourNote(QLabel& note, const QColor& colour)
+{
+    QPalette palette = note.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    note.setPalette(palette);
+}
+
 }  // namespace
 
 QString finderText(const char* text) { return QCoreApplication::translate("FindPopup", text); }
 
 FindPopup::FindPopup(QWidget* window, ChosenHandler chosen)
-    : QFrame(window, Qt::Popup), chosen_(std::move(chosen)), field_(new QLineEdit(this)), list_(new QListWidget(this)),
-      note_(new QLabel(this))
+    : QFrame(window),
+      chosen_(std::move(chosen)),
+      field_(new QLineEdit(this)),
+      list_(new QListWidget(this)),
+      hint_(new QLabel(this)),
+      message_(new toolkit::AnnouncementLabel(this))
 {
+    hide();
     setFrameStyle(QFrame::Box | QFrame::Plain);
+    // Laid over the window's drawing, it paints its own ground.
+    setAutoFillBackground(true);
     setFont(toolkit::designFont(toolkit::kMsSansSerif, 9.75, false));
     setAccessibleName(finderText(QT_TRANSLATE_NOOP("FindPopup", "Поиск транзистора по обозначению")));
 
@@ -69,24 +83,36 @@ FindPopup::FindPopup(QWidget* window, ChosenHandler chosen)
     list_->setItemDelegate(new RecordMarkDelegate(list_));
     list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    note_->setWordWrap(true);
-    // Room for a message of two lines, so the popup keeps its size whatever the note says.
-    note_->setMinimumHeight(2 * QFontMetrics(font()).lineSpacing());
-    note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The hint and a message take turns in one place, with room for a message of two lines,
+    // so the box keeps its size whatever the note says.
+    for (QLabel* note : {hint_, static_cast<QLabel*>(message_)}) {
+        note->setWordWrap(true);
+        note->setMinimumHeight(2 * QFontMetrics(font()).lineSpacing());
+        note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    colourNote(*hint_, QApplication::palette().color(QPalette::PlaceholderText));
+    colourNote(*message_, QColor(170, 0, 0));
+    message_->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
     layout->addWidget(field_);
     layout->addWidget(list_);
-    layout->addWidget(note_);
+    layout->addWidget(hint_);
+    layout->addWidget(message_);
     setFocusProxy(field_);
 
-    field_->installEventFilter(this);
-    list_->installEventFilter(this);
     connect(field_, &QLineEdit::textChanged, this, [this] { refill(); });
     connect(list_, &QListWidget::itemClicked, this, [this](const QListWidgetItem* item) { take(item); });
+    // Wherever the focus goes outside the finder (Tab, a click the window takes), it closes.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (isVisible() && now && now != this && !isAncestorOf(now))
+            hide();
+    });
 }
+
+QLabel& FindPopup::note() const { return message_->isHidden() ? *hint_ : *message_; }
 
 FindPopup::~FindPopup() = default;
 
@@ -98,13 +124,14 @@ void FindPopup::setCompletion(marking::NameCompletion completion)
 
 void FindPopup::popUpUnder(const QRect& anchor)
 {
+    returnFocus_ = QApplication::focusWidget();
     field_->clear();
     refill();
 
     const QFontMetrics fm(font());
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
     const int rowWidth = fm.horizontalAdvance(QString::fromUtf8(kWidestName)) +
-        fm.horizontalAdvance(finderText(kHasRecordMark)) + 6 * fm.averageCharWidth();
+        fm.horizontalAdvance(finderText(kHasRecordMark)) + 2 * fm.averageCharWidth();
     const int rowHeight = list_->count() > 0 ? list_->sizeHintForRow(0) : fm.height();
     list_->setFixedHeight(kRowsShown * rowHeight + 2 * list_->frameWidth());
     const int width = std::max(anchor.width(), rowWidth + scrollBar + 2 * list_->frameWidth() + 8 + 2 * frameWidth());
@@ -112,14 +139,14 @@ void FindPopup::popUpUnder(const QRect& anchor)
     adjustSize();
 
     QPoint place(anchor.left(), anchor.bottom() + 1);
-    if (const QScreen* screen = QGuiApplication::screenAt(anchor.center())) {
-        const QRect room = screen->availableGeometry();
-        if (place.y() + height() > room.bottom() + 1)
-            place.setY(anchor.top() - height());
-        place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - width)));
-    }
+    const QRect room = parentWidget()->rect();
+    if (place.y() + height() > room.bottom() + 1)
+        place.setY(std::max(room.top(), anchor.top() - height()));
+    place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - width)));
     move(place);
+    raise();
     show();
+    qApp->installEventFilter(this);
     field_->setFocus(Qt::PopupFocusReason);
 }
 
@@ -137,21 +164,18 @@ void FindPopup::refill()
                       offer.hasRecord ? shown + QString::fromUtf8(", ") + finderText(kHasRecordMark) : shown);
     }
     if (list_->count() == 0 && !typed.isEmpty())
-        showNote(finderText(kNoSuchNameMessage), true);
+        showNote(finderText(kNoSuchNameMessage), true, message_->isHidden());
     else
-        showNote(finderText(kFinderKeysHint), false);
+        showNote(finderText(kFinderKeysHint), false, false);
 }
 
 void FindPopup::takeTyped()
 {
     const auto choice = completion_.choose(field_->text().toStdString());
     switch (choice.verdict) {
-    case marking::NameCompletion::Verdict::chosen:
-        hide();
-        chosen_(choice.name);
-        break;
-    case marking::NameCompletion::Verdict::several: showNote(finderText(kSeveralNamesMessage), true); break;
-    case marking::NameCompletion::Verdict::none: showNote(finderText(kNoSuchNameMessage), true); break;
+    case marking::NameCompletion::Verdict::chosen: choose(choice.name); break;
+    case marking::NameCompletion::Verdict::several: showNote(finderText(kSeveralNamesMessage), true, true); break;
+    case marking::NameCompletion::Verdict::none: showNote(finderText(kNoSuchNameMessage), true, true); break;
     }
 }
 
@@ -159,30 +183,68 @@ void FindPopup::take(const QListWidgetItem* item)
 {
     if (!item || !isVisible())
         return;
-    const std::string name = item->data(kComposedNameRole).toString().toStdString();
-    hide();
-    chosen_(name);
+    choose(item->data(kComposedNameRole).toString().toStdString());
 }
 
-void FindPopup::showNote(const QString& text, bool isMessage)
+// The owner places the focus before the finder hides, so the focus never passes through
+// whatever follows the finder in the window's order (a screen reader would read it).
+void FindPopup::choose(const std::string& name)
 {
-    note_->setText(text);
-    QPalette palette = note_->palette();
-    palette.setColor(QPalette::WindowText,
-                     isMessage ? QColor(170, 0, 0) : QApplication::palette().color(QPalette::PlaceholderText));
-    note_->setPalette(palette);
-    // Focus stays in the field, so a screen reader finds the message there.
-    field_->setAccessibleDescription(isMessage ? text : QString());
+    chosen_(name);
+    hide();
+}
+
+void FindPopup::dismiss()
+{
+    if (returnFocus_ && returnFocus_->isVisible())
+        returnFocus_->setFocus(Qt::OtherFocusReason);
+    hide();
+}
+
+void FindPopup::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    QFrame::hideEvent(event);
+}
+
+void FindPopup::showNote(const QString& text, bool isMessage, bool announce)
+{
+    if (isMessage) {
+        hint_->hide();
+        message_->say(text, announce || message_->isHidden());
+    } else {
+        message_->hide();
+        if (hint_->text() != text)
+            hint_->setText(text);
+        hint_->show();
+    }
+    // Where-am-I on the field reads the message too.
+    // Only on a change: every change is an event a screen reader handles while the user types.
+    if (const QString description = isMessage ? text : QString(); field_->accessibleDescription() != description)
+        field_->setAccessibleDescription(description);
 }
 
 bool FindPopup::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QFrame::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (key->key() == Qt::Key_Escape) {
-        hide();
+    // A press outside closes the finder and goes no further, as a popup's would.
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (isVisible() && widget && widget != this && !isAncestorOf(widget) && widget->window() == window()) {
+            dismiss();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress && (watched == field_ || watched == list_))
+        return keyPressed(watched, *static_cast<QKeyEvent*>(event));
+    return QFrame::eventFilter(watched, event);
+}
+
+bool FindPopup::keyPressed(QObject* watched, const QKeyEvent& key)
+{
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (key.key() == Qt::Key_Escape) {
+        dismiss();
         return true;
     }
     if (watched == field_) {
@@ -190,31 +252,41 @@ bool FindPopup::eventFilter(QObject* watched, QEvent* event)
             takeTyped();
             return true;
         }
-        if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_PageDown) && list_->count() > 0) {
-            list_->setFocus(Qt::TabFocusReason);
+        if ((key.key() == Qt::Key_Down || key.key() == Qt::Key_PageDown) && list_->count() > 0) {
+            // The cursor first, so the list's own focus handling finds one and moves nothing.
             list_->setCurrentRow(0);
+            list_->setFocus(Qt::TabFocusReason);
+            focusRow(0);
             return true;
         }
         return false;
     }
-    if (watched == list_) {
-        if (enter) {
-            take(list_->currentItem());
-            return true;
-        }
-        // Not a Tab focus: the field would select its text, and the next key replace it.
-        if (key->key() == Qt::Key_Up && list_->currentRow() <= 0) {
-            field_->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        const bool typing = key->key() == Qt::Key_Backspace || (!key->text().isEmpty() && key->text().at(0).isPrint());
-        if (typing) {
-            field_->setFocus(Qt::OtherFocusReason);
-            QApplication::sendEvent(field_, key);
-            return true;
-        }
+    if (enter) {
+        take(list_->currentItem());
+        return true;
+    }
+    // Not a Tab focus: the field would select its text, and the next key replace it.
+    if (key.key() == Qt::Key_Up && list_->currentRow() <= 0) {
+        field_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    const bool typing = key.key() == Qt::Key_Backspace || (!key.text().isEmpty() && key.text().at(0).isPrint());
+    if (typing) {
+        field_->setFocus(Qt::OtherFocusReason);
+        QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
+        QApplication::sendEvent(field_, &copy);
+        return true;
     }
     return false;
+}
+
+// The list tells of its cursor only when the cursor moves while it has the focus; on the way
+// in from the field the focus event for the list itself would be the last a reader hears.
+void FindPopup::focusRow(int row)
+{
+    QAccessibleEvent focus(list_, QAccessible::Focus);
+    focus.setChild(row);
+    QAccessible::updateAccessibility(&focus);
 }
 
 }  // namespace ormis::window

@@ -63,6 +63,8 @@ void PalettePanels::buildPalette(int p)
     panel.setWidth(panelWidth());
     panel.setTop(palt[p]);
     panel.setLeft(pall[p]);
+    // Entering the pane, a screen reader says which palette opened.
+    panel.widget()->setAccessibleName(shownSpoken(marking::paletteName(p)));
 
     for (int i = run.first; i <= run.last; ++i) {
         toolkit::PictureBox& swatch = cv_(i);
@@ -70,8 +72,9 @@ void PalettePanels::buildPalette(int p)
         swatch.setBackColor(marking::colour(i, colours_));
         swatch.setToolTipText(name);
         swatch.setTag(fromUtf8(marking::tag(i)));
-        // A screen reader announces the colour as the tooltip shows it, then what it means here.
-        swatch.widget()->setAccessibleName(name);
+        swatch.setAccessibleGroup(panel);
+        // A screen reader announces the colour in full words, then what it means here.
+        swatch.widget()->setAccessibleName(shownSpoken(marking::spokenColour(i)));
         swatch.widget()->setAccessibleDescription(shownMarking(marking::swatchMeaning(i)));
     }
     cv_(run.first).setTop(firstSwatchTop(p));

@@ -60,6 +60,35 @@ constexpr char kTips[] = "Tips";
 constexpr const char* kTipLeads[] = {QT_TRANSLATE_NOOP("Tips", "Источники: "), QT_TRANSLATE_NOOP("Tips", "Источник: ")};
 constexpr const char* kTipTails[] = {QT_TRANSLATE_NOOP("Tips", " и др.")};
 
+// The words src/marking and src/lookup compose for screen readers only.
+constexpr char kSpoken[] = "Spoken";
+[[maybe_unused]] constexpr const char* kSpokenWords[] = {
+    QT_TRANSLATE_NOOP("Spoken", "тёмно-коричневый"),
+    QT_TRANSLATE_NOOP("Spoken", "тёмно-зелёный"),
+    QT_TRANSLATE_NOOP("Spoken", "светло-табачный"),
+    QT_TRANSLATE_NOOP("Spoken", "есть в базе"),
+    QT_TRANSLATE_NOOP("Spoken", "нет в базе данных"),
+    QT_TRANSLATE_NOOP("Spoken", "Палитра типа"),
+    QT_TRANSLATE_NOOP("Spoken", "Палитра группы"),
+    QT_TRANSLATE_NOOP("Spoken", "Палитра месяца"),
+    QT_TRANSLATE_NOOP("Spoken", "Палитра года"),
+    QT_TRANSLATE_NOOP("Spoken", "Напряжение коллектор-эмиттер"),
+    QT_TRANSLATE_NOOP("Spoken", "Импульсный ток коллектора"),
+    QT_TRANSLATE_NOOP("Spoken", "Постоянный ток коллектора"),
+    QT_TRANSLATE_NOOP("Spoken", "Граничная частота"),
+    QT_TRANSLATE_NOOP("Spoken", "Рассеиваемая мощность"),
+    QT_TRANSLATE_NOOP("Spoken", "Статический коэффициент передачи тока"),
+    QT_TRANSLATE_NOOP("Spoken", "нет данных"),
+    QT_TRANSLATE_NOOP("Spoken", "нет данных в источниках"),
+    QT_TRANSLATE_NOOP("Spoken", "вольт"),
+    QT_TRANSLATE_NOOP("Spoken", "миллиампер"),
+    QT_TRANSLATE_NOOP("Spoken", "мегагерц"),
+    QT_TRANSLATE_NOOP("Spoken", "милливатт"),
+    QT_TRANSLATE_NOOP("Spoken", "минимум"),
+    QT_TRANSLATE_NOOP("Spoken", "типовое"),
+    QT_TRANSLATE_NOOP("Spoken", "максимум"),
+};
+
 QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QString translated(const char* context, const QString& text)
@@ -146,6 +175,28 @@ QString shownTip(std::string_view tip)
             line = shownAround(kTips, line, kTipLeads, std::size(kTipLeads), kTipTails, std::size(kTipTails));
     }
     return lines.join(u'\n');
+}
+
+QString shownSpoken(std::string_view spoken)
+{
+    const QString text = utf8(spoken);
+    if (!english())
+        return text;
+    if (hasTranslation(kSpoken, text))
+        return translated(kSpoken, text);
+    QStringList parts = text.split(QStringLiteral(", "));
+    for (QString& part : parts) {
+        if (hasTranslation(kSpoken, part)) {
+            part = translated(kSpoken, part);
+            continue;
+        }
+        // A number with its unit's words, a word before a number, or a marking's own words.
+        QStringList words = part.split(u' ');
+        for (QString& word : words)
+            word = hasTranslation(kSpoken, word) ? translated(kSpoken, word) : shownWord(word);
+        part = words.join(u' ');
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 }  // namespace ormis::window

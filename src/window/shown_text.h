@@ -20,5 +20,8 @@ QString shownMarking(std::string_view composed);
 QString shownLine(std::string_view line);
 // A tooltip of the heading or a line: the remark stays, our own words are translated.
 QString shownTip(std::string_view tip);
+// What a screen reader hears: a dot's or swatch's full words, a line's quantity and value,
+// a palette's name, a choice's result. Its parts are separated by ", ".
+QString shownSpoken(std::string_view spoken);
 
 }  // namespace ormis::window

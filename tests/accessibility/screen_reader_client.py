@@ -13,7 +13,10 @@ import pyatspi
 
 TWIPS_PER_PIXEL = 15
 HEADING = "Параметры транзистора "
-LABELS = ["Uke=", "Ik_имп=", "Ik=", "Fгр=", "Pрасс=", "Стат.коэфф.перед.(мин(типовой)макс.)="]
+# The six lines as a reader names them: the quantities in words, not the labels drawn.
+QUANTITIES = ["Напряжение коллектор-эмиттер", "Импульсный ток коллектора", "Постоянный ток коллектора",
+              "Граничная частота", "Рассеиваемая мощность", "Статический коэффициент передачи тока"]
+DOT_ROLES = ("Тип", "Группа", "Месяц", "Год")
 failures = []
 
 
@@ -72,8 +75,19 @@ class Window:
         self.frame = frame
 
     def children(self):
+        """The window's children, and inside a palette's pane its swatches."""
         self.frame.clear_cache()
-        return [c for c in self.frame if c is not None]
+        out = []
+        for c in self.frame:
+            if c is None:
+                continue
+            out.append(c)
+            if c.getRole() == pyatspi.ROLE_PANEL:
+                out.extend(s for s in c if s is not None)
+        return out
+
+    def panes(self):
+        return {c.name: c for c in self.shown(pyatspi.ROLE_PANEL) if c.name}
 
     def shown(self, role):
         return [c for c in self.children() if c.getRole() == role and showing(c)]
@@ -92,6 +106,10 @@ class Window:
         boxes = sorted(self.shown(pyatspi.ROLE_TEXT), key=lambda c: extents(c, self.frame)[1])
         return [text_of(b) for b in boxes]
 
+    def line_names(self):
+        boxes = sorted(self.shown(pyatspi.ROLE_TEXT), key=lambda c: extents(c, self.frame)[1])
+        return [b.name for b in boxes]
+
     def buttons(self):
         return self.shown(pyatspi.ROLE_PUSH_BUTTON)
 
@@ -107,7 +125,7 @@ class Window:
         return None
 
     def dots(self):
-        return [b for b in self.buttons() if ": " in b.name]
+        return [b for b in self.buttons() if b.name.split(",")[0] in DOT_ROLES]
 
     def focused(self):
         for c in self.children():
@@ -158,11 +176,12 @@ def expect_answer(w, name, line, with_record):
     check(found(wait_for(lambda: w.marking_line() == line or None)), "marking line reads %r (got %r)" % (line, w.marking_line()))
     lines = w.lines()
     check(len(lines) == 6, "six parameter lines (got %d)" % len(lines))
+    check(w.line_names() == QUANTITIES, "the six lines are named by their quantities: %r" % w.line_names())
     if with_record:
-        check(all(l.startswith(label) for l, label in zip(lines, LABELS)),
-              "the six lines carry their labels: %r" % lines)
+        check(all(l and "=" not in l and "—" not in l for l in lines),
+              "the six lines read their values without the symbols shown: %r" % lines)
     else:
-        check(lines[0] == "нет в базе данных" and all(l == "" for l in lines[1:]),
+        check(lines[0] == "нет в базе данных" and all(l == "нет данных" for l in lines[1:]),
               "a name without a record reads 'нет в базе данных': %r" % lines)
 
 
@@ -218,12 +237,14 @@ def main():
     check(len(boxes) == 6 and boxes[3].description.startswith("нет данных в источниках"),
           "an empty line says why in its description: %r" % (boxes[3].description if boxes else None))
     dots = {d.name: d for d in w.dots()}
-    check(set(dots) == {"Тип: жёлтый — КТ502", "Группа: бордовый — А"},
+    check(set(dots) == {"Тип, жёлтый, КТ502", "Группа, бордовый, А"},
           "the two visible dots with their colours: %r" % sorted(dots))
-    type_dot = dots.get("Тип: жёлтый — КТ502")
+    check(all(d.description == "КТ502А, есть в базе" for d in dots.values()),
+          "each dot's description says what the dots compose: %r" % [d.description for d in dots.values()])
+    type_dot = dots.get("Тип, жёлтый, КТ502")
     check(type_dot is not None and near(extents(type_dot, frame), expected_place(1050, 1295, 400, 400)),
           "the type dot where it is drawn")
-    letter_dot = dots.get("Группа: бордовый — А")
+    letter_dot = dots.get("Группа, бордовый, А")
     check(letter_dot is not None and near(extents(letter_dot, frame), expected_place(1016.67, 503.33, 466.67, 233.33)),
           "the letter dot where it is drawn")
 
@@ -231,11 +252,16 @@ def main():
     press(type_dot)
     brown = wait_for(lambda: w.button(name="коричневый", description="КТ336"))
     check(brown is not None, "pressing the type dot shows its palette, brown meaning КТ336")
-    swatches = [b for b in w.buttons() if ": " not in b.name and b.name != "2-точки"]
+    swatches = [b for b in w.buttons() if b not in w.dots() and b.name != "2-точки"]
     check(len(swatches) == 11, "eleven swatches shown (got %d)" % len(swatches))
+    pane = w.panes().get("Палитра типа")
+    check(pane is not None and brown is not None and brown.parent == pane and pane.childCount == 11,
+          "the swatches lie in the pane 'Палитра типа': %r" % sorted(w.panes()))
     press(brown)
     expect_answer(w, "КТ336А", "КТ336А", with_record=False)
-    check(found(wait_for(lambda: w.button(name="Тип: коричневый — КТ336"))), "the type dot says brown")
+    check(found(wait_for(lambda: w.button(name="Тип, коричневый, КТ336"))), "the type dot says brown")
+    check(w.button(name="Тип, коричневый, КТ336", description="КТ336А, нет в базе данных") is not None,
+          "the type dot's description tells the name has no record")
 
     if tree_file:
         with open(tree_file, "a", encoding="utf-8") as out:
@@ -244,7 +270,7 @@ def main():
 
     # The keyboard: the focus is on the type dot; Space opens the palette on its colour,
     # arrows move, Space chooses.
-    check(found(wait_for(lambda: w.focused_name().startswith("Тип:") or None)), "the type dot has the focus")
+    check(found(wait_for(lambda: w.focused_name().startswith("Тип,") or None)), "the type dot has the focus")
     keys("space")
     check(found(wait_for(lambda: w.focused_name() == "коричневый" or None)),
           "Space opens the palette on the swatch of the dot's colour")
@@ -259,7 +285,7 @@ def main():
     # Esc leaves the palette and the name unchanged.
     keys("space", "Down", "Escape")
     check(found(wait_for(lambda: w.button(description="М(К)") is None or None)), "Esc closes the palette")
-    check(found(wait_for(lambda: w.focused_name().startswith("Группа:") or None)), "Esc returns to the letter dot")
+    check(found(wait_for(lambda: w.focused_name().startswith("Группа,") or None)), "Esc returns to the letter dot")
     expect_answer(w, "КТ3102М(К)", "КТ3102М(К)", with_record=True)
 
     # The four-dot scheme from the keyboard: Tab to the scheme button, Space.
@@ -267,23 +293,23 @@ def main():
     check(found(wait_for(lambda: w.button(name="4-точки"))), "Space on the scheme button switches to four dots")
     expect_answer(w, "КТ351А", "КТ351А  октябрь   1985", with_record=True)
     dots = {d.name: d for d in w.dots()}
-    places = {"Тип: жёлтый — КТ351": (750, 995), "Группа: розовый — А": (1450, 995),
-              "Месяц: белый — октябрь": (750, 1695), "Год: зелёный — 1985": (1450, 1695)}
+    places = {"Тип, жёлтый, КТ351": (750, 995), "Группа, розовый, А": (1450, 995),
+              "Месяц, белый, октябрь": (750, 1695), "Год, зелёный, 1985": (1450, 1695)}
     check(set(dots) == set(places), "the four visible dots: %r" % sorted(dots))
     check(all(near(extents(dots[n], frame), expected_place(x, y, 300, 300)) for n, (x, y) in places.items() if n in dots),
           "the four dots where they are drawn")
 
     # The month through the press action, the year from the keyboard.
-    press(w.button(prefix="Месяц:"))
+    press(w.button(prefix="Месяц,"))
     may = wait_for(lambda: w.button(name="салатовый", description="май"))
     check(may is not None, "the month palette offers May")
     press(may)
     expect_answer(w, "КТ351А", "КТ351А  май 1985", with_record=True)
     keys(*(["Tab"] * 10))  # from the scheme button: the six lines, then the dots from the type on
-    check(found(wait_for(lambda: w.focused_name().startswith("Год:") or None)), "Tab reaches the year dot")
+    check(found(wait_for(lambda: w.focused_name().startswith("Год,") or None)), "Tab reaches the year dot")
     keys("space", "Right", "space")
     expect_answer(w, "КТ351А", "КТ351А  май 1986", with_record=True)
-    check(w.button(name="Год: голубой — 1986") is not None, "the year dot says light blue, 1986")
+    check(w.button(name="Год, голубой, 1986") is not None, "the year dot says light blue, 1986")
 
     if tree_file:
         with open(tree_file, "a", encoding="utf-8") as out:

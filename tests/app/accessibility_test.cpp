@@ -132,15 +132,18 @@ TEST_F(Accessible, DotsAreButtonsNamedByWhatTheyDecideAtTheirDrawnPlace)
         int k;
         const char* name;
         bool shown;
-    } dots[] = {{7, "Тип: жёлтый — КТ502", true},      {6, "Группа: бордовый — А", true},
-                {8, "Тип: жёлтый — КТ351", false},     {9, "Группа: розовый — А", false},
-                {10, "Месяц: белый — октябрь", false}, {11, "Год: зелёный — 1985", false}};
+    } dots[] = {{7, "Тип, жёлтый, КТ502", true},      {6, "Группа, бордовый, А", true},
+                {8, "Тип, жёлтый, КТ351", false},     {9, "Группа, розовый, А", false},
+                {10, "Месяц, белый, октябрь", false}, {11, "Год, зелёный, 1985", false}};
     for (const auto& d : dots) {
         SCOPED_TRACE(d.k);
         QAccessibleInterface* iface = dot(d.k);
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->role(), QAccessible::Button);
         EXPECT_EQ(iface->text(QAccessible::Name), q(d.name));
+        EXPECT_EQ(iface->text(QAccessible::Description), q("КТ502А, есть в базе")) << "what the dots compose";
+        EXPECT_TRUE(iface->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()).isEmpty())
+            << "as Qt's own buttons: a reader would say the key names";
         EXPECT_EQ(iface->state().invisible, !d.shown);
         EXPECT_EQ(iface->parent(), window());
         EXPECT_EQ(iface->rect(), onScreen(&w.form.widget(), w.form.controls().shape(d.k).drawnRect(1.0)));
@@ -161,14 +164,24 @@ TEST_F(Accessible, PressActionsChooseAsClicksDoAndEveryChangeIsAnnounced)
     EXPECT_EQ(brown->role(), QAccessible::Button);
     EXPECT_EQ(brown->text(QAccessible::Name), q("коричневый"));
     EXPECT_EQ(brown->text(QAccessible::Description), q("КТ336"));
+    EXPECT_TRUE(brown->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()).isEmpty());
     EXPECT_FALSE(brown->state().invisible);
+    // The swatches lie in their palette's pane, which says which palette it is.
+    QAccessibleInterface* pane = brown->parent();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->text(QAccessible::Name), q("Палитра типа"));
+    EXPECT_EQ(pane->parent(), form);
+    EXPECT_EQ(pane->child(pane->indexOfChild(brown)), brown);
+    EXPECT_EQ(pane->childCount(), 11);
+    EXPECT_EQ(find(form, QAccessible::Button, q("коричневый")), nullptr) << "not also the window's own child";
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(w.swatchWidget(11))->state().invisible);
 
     press(brown);
     EXPECT_EQ(w.markingLine(), q("КТ336А"));
     EXPECT_EQ(w.heading(), q("Параметры транзистора КТ336А"));
     EXPECT_EQ(w.openPalette(), -1);
-    EXPECT_EQ(dot(7)->text(QAccessible::Name), q("Тип: коричневый — КТ336"));
+    EXPECT_EQ(dot(7)->text(QAccessible::Name), q("Тип, коричневый, КТ336"));
+    EXPECT_EQ(dot(7)->text(QAccessible::Description), q("КТ336А, нет в базе данных"));
 
     std::set<QString> renamed;
     for (const auto& [type, name] : events)
@@ -176,7 +189,7 @@ TEST_F(Accessible, PressActionsChooseAsClicksDoAndEveryChangeIsAnnounced)
             renamed.insert(name);
     EXPECT_TRUE(renamed.count(q("КТ336А"))) << "the marking line";
     EXPECT_TRUE(renamed.count(q("Параметры транзистора КТ336А"))) << "the heading";
-    EXPECT_TRUE(renamed.count(q("Тип: коричневый — КТ336"))) << "the dot";
+    EXPECT_TRUE(renamed.count(q("Тип, коричневый, КТ336"))) << "the dot";
 
     // The scheme switch shows the four dots and hides the two, and says so.
     events.clear();
@@ -186,8 +199,8 @@ TEST_F(Accessible, PressActionsChooseAsClicksDoAndEveryChangeIsAnnounced)
     EXPECT_FALSE(dot(8)->state().invisible);
     EXPECT_TRUE(dot(7)->state().invisible);
     std::set<std::pair<QAccessible::Event, QString>> seen(events.begin(), events.end());
-    EXPECT_TRUE(seen.count({QAccessible::ObjectShow, q("Тип: жёлтый — КТ351")}));
-    EXPECT_TRUE(seen.count({QAccessible::ObjectHide, q("Тип: коричневый — КТ336")}));
+    EXPECT_TRUE(seen.count({QAccessible::ObjectShow, q("Тип, жёлтый, КТ351")}));
+    EXPECT_TRUE(seen.count({QAccessible::ObjectHide, q("Тип, коричневый, КТ336")}));
     EXPECT_TRUE(seen.count({QAccessible::NameChanged, q("КТ351А  октябрь   1985")}));
 }
 

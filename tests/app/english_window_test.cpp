@@ -2,6 +2,7 @@
 // reader's names in English, names in datasheet Latin, and no visible or spoken text of the
 // window left in Russian but the stored remarks, which are data.
 #include "running_window.h"
+#include "window/find_popup.h"
 #include "window/interface_language.h"
 #include "window/shown_text.h"
 
@@ -126,7 +127,7 @@ TEST_F(EnglishWindow, NothingLeftInRussian)
     const QStringList texts = everyText();
     // The walk reaches what is drawn and what is spoken: the heading, a dot's spoken name.
     EXPECT_TRUE(texts.contains("KT502A transistor parameters"));
-    EXPECT_TRUE(texts.contains(QString::fromUtf8("Type: yellow — KT502"))) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Type, yellow, KT502"))) << texts.join(" | ").toStdString();
     expectNoRussian(texts);
     w->clickScheme();
     w->pressDot(10);
@@ -139,14 +140,19 @@ TEST_F(EnglishWindow, NothingLeftInRussian)
 TEST_F(EnglishWindow, TheFinderSpeaksEnglishAndTakesLatinNames)
 {
     ASSERT_TRUE(w->loaded);
+    w->form.widget().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w->form.widget()));
     w->key(Qt::Key_F, Qt::ControlModifier);
-    auto* popup = qobject_cast<QFrame*>(QApplication::activePopupWidget());
+    // The finder lies inside the window, as a child of the form's surface.
+    ormis::window::FindPopup* popup = nullptr;
+    for (QWidget* child : w->form.widget().findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<ormis::window::FindPopup*>(child); found && found->isVisible())
+            popup = found;
     ASSERT_NE(popup, nullptr);
-    auto* field = popup->findChild<QLineEdit*>();
-    auto* list = popup->findChild<QListWidget*>();
-    auto* note = popup->findChild<QLabel*>();
+    QLineEdit* field = &popup->field();
+    QListWidget* list = &popup->list();
     QStringList texts{popup->accessibleName(), field->placeholderText(), field->accessibleName(),
-                      list->accessibleName(), note->text()};
+                      list->accessibleName(), popup->note().text()};
     QTest::keyClicks(field, "kt3102");
     ASSERT_GT(list->count(), 0);
     EXPECT_EQ(list->item(0)->text(), "KT3102A");
@@ -154,8 +160,9 @@ TEST_F(EnglishWindow, TheFinderSpeaksEnglishAndTakesLatinNames)
         texts << list->item(i)->text() << list->item(i)->data(Qt::AccessibleTextRole).toString();
     field->clear();
     QTest::keyClicks(field, "xyz");
-    EXPECT_EQ(note->text(), "No KT-26 colour marking gives this name");
-    texts << note->text() << field->accessibleDescription();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(popup->note().text(), "No KT-26 colour marking gives this name");
+    texts << popup->note().text() << field->accessibleDescription();
     expectNoRussian(texts);
     field->clear();
     QTest::keyClicks(field, "kt3102l(i)");

@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -45,8 +47,11 @@ FindPopup* openFinder(RunningWindow& w, Qt::Key key = Qt::Key_F, Qt::KeyboardMod
     if (!QTest::qWaitForWindowActive(&w.form.widget()))
         return nullptr;
     QTest::keyClick(w.window(), key, modifiers);
-    auto* popup = dynamic_cast<FindPopup*>(QApplication::activePopupWidget());
-    return popup && popup->isVisible() ? popup : nullptr;
+    // The finder lies inside the window, as a child of the form's surface.
+    for (QWidget* child : w.form.widget().findChildren<QWidget*>())
+        if (auto* popup = dynamic_cast<FindPopup*>(child); popup && popup->isVisible())
+            return popup;
+    return nullptr;
 }
 
 void typeAndEnter(FindPopup& popup, const char* text)
@@ -207,6 +212,7 @@ TEST(FindByName, WhatChangesNothing)
         w.clickScheme();
         w.pressDot(9);
         const Shown before = shown(w);
+        QWidget* focusBefore = QApplication::focusWidget();
         FindPopup* popup = openFinder(w);
         ASSERT_NE(popup, nullptr);
         ormis::test::typeText(&popup->field(), q(c.typed));
@@ -214,10 +220,53 @@ TEST(FindByName, WhatChangesNothing)
         EXPECT_EQ(popup->isVisible(), c.note != nullptr);
         if (c.note) {
             EXPECT_EQ(popup->note().text(), q(c.note));
-            EXPECT_EQ(popup->field().accessibleDescription(), q(c.note)) << "read out where the focus is";
+            EXPECT_EQ(popup->field().accessibleDescription(), q(c.note)) << "where-am-I on the field reads it";
+            QAccessibleInterface* note = QAccessible::queryAccessibleInterface(&popup->note());
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->role(), QAccessible::Notification) << "announced wherever the focus is";
+            EXPECT_EQ(note->text(QAccessible::Name), q(c.note));
+            // The finder lies over the dots; closed, it leaves them as they were.
+            QTest::keyClick(&popup->field(), Qt::Key_Escape);
+            EXPECT_FALSE(popup->isVisible());
         }
+        EXPECT_EQ(QApplication::focusWidget(), focusBefore) << "the focus back where it was";
         EXPECT_EQ(shown(w), before);
     }
+}
+
+// After a find the keyboard goes on from the type dot, which a screen reader then reads with
+// the name found, also where the scheme changed and hid the dot that had the focus.
+TEST(FindByName, AFoundNameLeavesTheFocusOnTheTypeDot)
+{
+    const struct {
+        const char* typed;
+        int typeDot;
+    } cases[] = {{"kt3102b", 7}, {"kt3107b", 8}, {"kt502a", 7}};
+    RunningWindow w;
+    ASSERT_TRUE(w.loaded);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FindPopup* popup = openFinder(w);
+        ASSERT_NE(popup, nullptr);
+        typeAndEnter(*popup, c.typed);
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), w.dotStop(c.typeDot));
+        QAccessibleInterface* dot = QAccessible::queryAccessibleInterface(w.dotStop(c.typeDot));
+        ASSERT_NE(dot, nullptr);
+        EXPECT_TRUE(dot->text(QAccessible::Description).startsWith(w.markingLine().section(' ', 0, 0)));
+    }
+}
+
+// A palette-free way out: a press outside the finder closes it and does nothing else.
+TEST(FindByName, APressOutsideClosesTheFinderAndGoesNoFurther)
+{
+    RunningWindow w;
+    ASSERT_TRUE(w.loaded);
+    FindPopup* popup = openFinder(w);
+    ASSERT_NE(popup, nullptr);
+    QTest::mouseClick(&w.form.widget(), Qt::LeftButton, Qt::NoModifier, RunningWindow::pixelAt(w.dotCentre(6)));
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(w.openPalette(), -1) << "the press opened no palette";
 }
 
 // The build's trans.mdb: its names come first, marked for the eye and for a screen reader.

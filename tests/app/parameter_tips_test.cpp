@@ -3,6 +3,8 @@
 // why it is empty. An older trans.mdb without those columns shows no tooltips at all.
 #include "running_window.h"
 
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QToolTip>
@@ -43,6 +45,16 @@ std::array<QLineEdit*, 6> boxes(RunningWindow& w)
             ui.Text5.lineEdit(), ui.Text6.lineEdit(), ui.Text7.lineEdit()};
 }
 
+// A line as a screen reader reads it: its name, then its text.
+QString spoken(QLineEdit* box)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+    QAccessibleTextInterface* text = iface ? iface->textInterface() : nullptr;
+    if (!text)
+        return {};
+    return iface->text(QAccessible::Name) + q(": ") + text->text(0, text->characterCount());
+}
+
 // The tooltip the form shows for the point, as a resting pointer asks for it.
 QString toolTipShownAt(RunningWindow& w, QPoint pixel)
 {
@@ -63,10 +75,16 @@ TEST(ParameterTips, ALineWithAValueAndOneWithoutTellWhereFromAndWhy)
 
     const auto b = boxes(w);
     EXPECT_EQ(b[0]->toolTip(), q(kAbout)) << "Uke has a value";
-    EXPECT_EQ(b[0]->accessibleDescription(), q(kAbout));
     const QString gap = q("нет данных в источниках\n") + q(kAbout);
     EXPECT_EQ(b[3]->toolTip(), gap) << "Fgr is empty";
-    EXPECT_EQ(b[3]->accessibleDescription(), gap);
+    // A screen reader hears the remark once, from the heading, and of a line what is true of it.
+    const auto description = [](QLineEdit* box) {
+        return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+    };
+    EXPECT_EQ(description(b[0]), QString()) << "not the tooltip in its place";
+    EXPECT_EQ(description(b[3]), q("нет данных в источниках"));
+    EXPECT_EQ(spoken(b[0]), q("Напряжение коллектор-эмиттер: 40 вольт"));
+    EXPECT_EQ(spoken(b[3]), q("Граничная частота: нет данных"));
     EXPECT_EQ(w.form.controls().text1.toolTipText(), q(kAbout)) << "the heading";
 
     const auto& heading = w.form.controls().text1;
@@ -106,6 +124,7 @@ TEST(ParameterTips, AnOlderDatabaseShowsNoTooltipsAndRaisesNothing)
     w.pressDot(6);
     w.clickSwatch(11);
     EXPECT_EQ(w.parameterLines()[5], q("Стат.коэфф.перед.(мин(типовой)макс.)= 40(-)120"));
+    EXPECT_EQ(spoken(boxes(w)[5]), q("Статический коэффициент передачи тока: минимум 40, максимум 120"));
     EXPECT_EQ(w.form.controls().text1.toolTipText(), QString());
     for (QLineEdit* box : boxes(w)) {
         EXPECT_EQ(box->toolTip(), QString());

@@ -37,12 +37,12 @@ TEST_F(StartMarking, EveryDotSaysWhatItDecidesItsColourAndItsMeaning)
         int k;
         const char* spoken;
     } cases[] = {
-        {7, "Тип: жёлтый — КТ502"},
-        {6, "Группа: бордовый — А"},
-        {8, "Тип: жёлтый — КТ351"},
-        {9, "Группа: розовый — А"},
-        {10, "Месяц: белый — октябрь"},
-        {11, "Год: зелёный — 1985"},
+        {7, "Тип, жёлтый, КТ502"},
+        {6, "Группа, бордовый, А"},
+        {8, "Тип, жёлтый, КТ351"},
+        {9, "Группа, розовый, А"},
+        {10, "Месяц, белый, октябрь"},
+        {11, "Год, зелёный, 1985"},
         {1, ""},
         {5, ""},
     };
@@ -54,10 +54,44 @@ TEST_F(StartMarking, ADotFollowsTheSwatchChosenForIt)
 {
     state.mind = 46;
     state.letind = 20;
-    EXPECT_EQ(dotDescription(state, 10), "Месяц: салатовый — май");
-    EXPECT_EQ(dotDescription(state, 6), "Группа: светл.табачный — Л(И)");
+    EXPECT_EQ(dotDescription(state, 10), "Месяц, салатовый, май");
+    EXPECT_EQ(dotDescription(state, 6), "Группа, светло-табачный, Л(И)");
     state.cvind = 99;  // no palette can give it
     EXPECT_EQ(dotDescription(state, 7), "Тип");
+}
+
+// Every shortened colour name is said in full, and nothing a reader spells out is left.
+TEST(SpokenMarking, ColoursAreSaidInFullWords)
+{
+    for (int i = 0; i < kSwatchCount; ++i) {
+        const std::string spoken = spokenColour(i);
+        SCOPED_TRACE(std::string(tooltip(i)));
+        EXPECT_EQ(spoken.find('.'), std::string::npos);
+        if (tooltip(i).find('.') == std::string_view::npos) {
+            EXPECT_EQ(spoken, tooltip(i)) << "a name in full stays as it is";
+        }
+        if (tooltip(i) == "тёмн.зелёный") {
+            EXPECT_EQ(spoken, "тёмно-зелёный");
+        }
+        if (tooltip(i).starts_with("светл.")) {
+            EXPECT_TRUE(spoken.starts_with("светло-"));
+        }
+    }
+}
+
+TEST(SpokenMarking, AResultSaysTheNameAndWhetherTheDatabaseHasIt)
+{
+    EXPECT_EQ(spokenResult("КТ3102Б", true), "КТ3102Б, есть в базе");
+    EXPECT_EQ(spokenResult("КТ336А", false), "КТ336А, нет в базе данных");
+}
+
+TEST(SpokenMarking, PalettesAreNamedForWhatTheyChoose)
+{
+    const char* const names[kPaletteCount] = {"Палитра типа",  "Палитра группы", "Палитра типа",
+                                              "Палитра группы", "Палитра месяца", "Палитра года"};
+    for (int p = 0; p < kPaletteCount; ++p)
+        EXPECT_EQ(paletteName(p), names[p]) << "palette " << p;
+    EXPECT_EQ(paletteName(kPaletteCount), "");
 }
 
 TEST(SpokenMarking, DotsPalettesAndChosenSwatchesCorrespond)

@@ -178,14 +178,17 @@ TEST_F(ToolkitForm, TextBoxChangeOnlyForADifferentText)
     EXPECT_TRUE(box.lineEdit()->isReadOnly());
 }
 
-TEST_F(ToolkitForm, ATextBoxsTooltipIsBrokenForTheScreenAndWholeForAScreenReader)
+// The tooltip is for the eye; what a screen reader hears of the box is set on its own.
+TEST_F(ToolkitForm, ATextBoxsTooltipIsBrokenForTheScreenAndItsDescriptionSetApart)
 {
     const QString remark = "Таблица rudatasheet.ru (по справочнику). Uкэ при Rбэ=10 кОм; Iк_имп — импульсный ток";
     box.setToolTipText(remark);
     EXPECT_EQ(box.toolTipText(), remark);
     EXPECT_EQ(box.lineEdit()->toolTip(), wrappedForTooltip(remark));
     EXPECT_TRUE(box.lineEdit()->toolTip().contains('\n'));
-    EXPECT_EQ(box.lineEdit()->accessibleDescription(), remark);
+    EXPECT_EQ(box.lineEdit()->accessibleDescription(), QString());
+    box.setAccessibleDescription("нет данных в источниках");
+    EXPECT_EQ(box.lineEdit()->accessibleDescription(), QString("нет данных в источниках"));
 }
 
 TEST_F(ToolkitForm, AutoSizeLabelTakesItsTextsWidth)

@@ -1,4 +1,5 @@
 #include "drawn_window.h"
+#include "marking/spoken_marking.h"
 #include "marking/swatch_table.h"
 #include "window/palette_panels.h"
 
@@ -98,7 +99,7 @@ TEST(PalettePanels, StartClosedWithEverySwatchFilledFromTheTable)
         EXPECT_EQ(swatch.backColor(), ormis::marking::colour(i, w.colours));
         EXPECT_EQ(swatch.toolTipText(), name);
         EXPECT_EQ(swatch.widget()->toolTip(), name);
-        EXPECT_EQ(swatch.widget()->accessibleName(), name);
+        EXPECT_EQ(swatch.widget()->accessibleName(), QString::fromStdString(ormis::marking::spokenColour(i)));
         EXPECT_EQ(swatch.tag(), QString::fromUtf8(ormis::marking::tag(i).data()));
     }
 }

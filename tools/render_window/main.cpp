@@ -1,7 +1,6 @@
 // Renders the main window to a PNG, for the README and for looking at it by eye:
 // as start-up leaves it, or after a few clicks made where a user would make them, or with
-// the finder open (Ctrl+F) and a text typed into it. An open finder is drawn where it
-// stands beside the window, on a transparent ground.
+// the finder open (Ctrl+F) and a text typed into it; the finder lies inside the window.
 //   ormis_render_window OUT.png [lang:en] [dot:K] [swatch:I] [scheme] [find:TEXT] [key:NAME] ...
 // lang:en, first if given, draws the English window.
 #include "app/form1.h"
@@ -11,7 +10,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeySequence>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -60,26 +58,6 @@ bool act(ormis::app::Form1& form, const std::string& step)
     return true;
 }
 
-// The window, and an open popup where it stands against the window.
-QImage picture(QWidget& window)
-{
-    const QPixmap windowGrab = window.grab();
-    QWidget* popup = QApplication::activePopupWidget();
-    if (!popup)
-        return windowGrab.toImage();
-    const QRect windowRect(window.mapToGlobal(QPoint(0, 0)), window.size());
-    const QRect popupRect(popup->mapToGlobal(QPoint(0, 0)), popup->size());
-    const QRect all = windowRect.united(popupRect);
-    const double dpr = windowGrab.devicePixelRatio();
-    QImage image((QSizeF(all.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.drawPixmap(windowRect.topLeft() - all.topLeft(), windowGrab);
-    painter.drawPixmap(popupRect.topLeft() - all.topLeft(), popup->grab());
-    return image;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -108,5 +86,5 @@ int main(int argc, char* argv[])
     for (int i = firstStep; i < argc; ++i)
         if (!act(form, argv[i]))
             return 2;
-    return picture(form.widget()).save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return form.widget().grab().toImage().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

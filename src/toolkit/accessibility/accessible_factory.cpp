@@ -1,10 +1,13 @@
 #include "toolkit/accessibility/accessible_factory_p.h"
 
+#include "toolkit/accessibility/announcement_label.h"
 #include "toolkit/accessibility/control_accessible_p.h"
 #include "toolkit/accessibility/form_accessible_p.h"
 #include "toolkit/accessibility/shape_focus_stop_p.h"
+#include "toolkit/accessibility/text_box_accessible_p.h"
 #include "toolkit/form_widget_p.h"
 #include "toolkit/picture_box_widget_p.h"
+#include "toolkit/text_box_widget_p.h"
 
 #include <QAccessible>
 
@@ -22,6 +25,10 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
         return new ShapeAccessible(stop);
     if (auto* box = dynamic_cast<PictureBoxWidget*>(object))
         return new PictureBoxAccessible(box);
+    if (auto* label = dynamic_cast<AnnouncementLabel*>(object))
+        return new AnnouncementAccessible(label);
+    if (auto* line = dynamic_cast<TextBoxWidget*>(object))
+        return new TextBoxAccessible(line);
     return nullptr;
 }
 

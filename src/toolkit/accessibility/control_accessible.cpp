@@ -7,11 +7,6 @@
 #include "toolkit/shape.h"
 
 namespace ormis::toolkit {
-namespace {
-
-const QStringList kPressKeys{QStringLiteral("Space"), QStringLiteral("Return")};
-
-}  // namespace
 
 ShapeAccessible::ShapeAccessible(ShapeFocusStop* stop) : QAccessibleWidget(stop, QAccessible::Button), stop_(stop) {}
 
@@ -19,7 +14,7 @@ QString ShapeAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name: return stop_->shape().accessibleName();
-    case QAccessible::Description: return stop_->shape().toolTipText();
+    case QAccessible::Description: return stop_->shape().accessibleDescription();
     default: return QAccessibleWidget::text(t);
     }
 }
@@ -40,16 +35,47 @@ void ShapeAccessible::doAction(const QString& actionName)
         QAccessibleWidget::doAction(actionName);
 }
 
-QStringList ShapeAccessible::keyBindingsForAction(const QString& actionName) const
-{
-    return actionName == pressAction() ? kPressKeys : QAccessibleWidget::keyBindingsForAction(actionName);
-}
-
 PictureBoxAccessible::PictureBoxAccessible(PictureBoxWidget* box) : QAccessibleWidget(box), box_(box) {}
 
 QAccessible::Role PictureBoxAccessible::role() const
 {
     return box_->owner().clickable() ? QAccessible::Button : QAccessible::Pane;
+}
+
+QAccessibleInterface* PictureBoxAccessible::parent() const
+{
+    if (PictureBox* pane = box_->owner().accessibleGroup())
+        return QAccessible::queryAccessibleInterface(pane->widget());
+    return QAccessibleWidget::parent();
+}
+
+int PictureBoxAccessible::childCount() const { return static_cast<int>(box_->owner().accessibleMembers().size()); }
+
+QAccessibleInterface* PictureBoxAccessible::child(int index) const
+{
+    const auto& members = box_->owner().accessibleMembers();
+    if (index < 0 || index >= static_cast<int>(members.size()))
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(members[static_cast<std::size_t>(index)]->widget());
+}
+
+int PictureBoxAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    const auto& members = box_->owner().accessibleMembers();
+    for (std::size_t i = 0; i < members.size(); ++i)
+        if (child && child->object() == members[i]->widget())
+            return static_cast<int>(i);
+    return -1;
+}
+
+QAccessibleInterface* PictureBoxAccessible::childAt(int x, int y) const
+{
+    for (PictureBox* member : box_->owner().accessibleMembers()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(member->widget());
+        if (iface && !iface->state().invisible && iface->rect().contains(x, y))
+            return iface;
+    }
+    return nullptr;
 }
 
 QStringList PictureBoxAccessible::actionNames() const
@@ -66,13 +92,6 @@ void PictureBoxAccessible::doAction(const QString& actionName)
         box_->owner().click();
     else
         QAccessibleWidget::doAction(actionName);
-}
-
-QStringList PictureBoxAccessible::keyBindingsForAction(const QString& actionName) const
-{
-    return actionName == pressAction() && box_->owner().clickable()
-        ? kPressKeys
-        : QAccessibleWidget::keyBindingsForAction(actionName);
 }
 
 }  // namespace ormis::toolkit

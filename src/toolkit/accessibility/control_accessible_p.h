@@ -18,7 +18,6 @@ public:
     QRect rect() const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
-    QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
     ShapeFocusStop* stop_;
@@ -29,9 +28,14 @@ public:
     explicit PictureBoxAccessible(PictureBoxWidget* box);
 
     QAccessible::Role role() const override;
+    // A box grouped in a pane (picture_box.h) has the pane for parent; the pane its members.
+    QAccessibleInterface* parent() const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
-    QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
     PictureBoxWidget* box_;

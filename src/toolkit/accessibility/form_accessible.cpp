@@ -5,6 +5,8 @@
 #include "toolkit/form.h"
 #include "toolkit/form_widget_p.h"
 #include "toolkit/label.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/picture_box_widget_p.h"
 
 #include <algorithm>
 
@@ -32,6 +34,9 @@ std::vector<QAccessibleInterface*> FormAccessible::children() const
         auto* child = qobject_cast<QWidget*>(object);
         // The focus ring only marks another control; it is nothing to read.
         if (!child || child->isWindow() || dynamic_cast<FocusRing*>(child))
+            continue;
+        // A box grouped in a pane is the pane's child.
+        if (auto* box = dynamic_cast<PictureBoxWidget*>(child); box && box->owner().accessibleGroup())
             continue;
         if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(child))
             list.push_back(iface);

@@ -45,15 +45,7 @@ void* LabelAccessible::interface_cast(QAccessible::InterfaceType type)
     return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
 }
 
-QString LabelAccessible::text(int startOffset, int endOffset) const
-{
-    const QString caption = label_.caption();
-    startOffset = std::clamp(startOffset, 0, int(caption.size()));
-    endOffset = endOffset < 0 ? int(caption.size()) : std::clamp(endOffset, startOffset, int(caption.size()));
-    return caption.mid(startOffset, endOffset - startOffset);
-}
-
-int LabelAccessible::characterCount() const { return int(label_.caption().size()); }
+QString LabelAccessible::plainText() const { return label_.caption(); }
 
 QRect LabelAccessible::characterRect(int offset) const
 {
@@ -73,13 +65,6 @@ int LabelAccessible::offsetAtPoint(const QPoint& point) const
         if (characterRect(i).contains(point))
             return i;
     return -1;
-}
-
-QString LabelAccessible::attributes(int, int* startOffset, int* endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
 }
 
 }  // namespace ormis::toolkit

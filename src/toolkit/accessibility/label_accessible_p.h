@@ -3,13 +3,15 @@
 // no widget of its own; the form's accessible object lists it among its children.
 #pragma once
 
+#include "toolkit/accessibility/read_only_text_p.h"
+
 #include <QAccessibleInterface>
 
 namespace ormis::toolkit {
 
 class Label;
 
-class LabelAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
+class LabelAccessible : public QAccessibleInterface, public ReadOnlyText {
 public:
     explicit LabelAccessible(const Label& label) : label_(label) {}
 
@@ -22,26 +24,17 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
+    using ReadOnlyText::text;
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
-    // The caption as text. Nothing can be selected and there is no cursor.
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override;
+    // The caption as text, each character where it is drawn.
+    QString plainText() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
     const Label& label() const { return label_; }
 
