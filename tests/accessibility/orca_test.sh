@@ -101,7 +101,7 @@ for _ in $(seq 600); do
 done
 grep -q "SPEECH OUTPUT" "$log" 2>/dev/null || fail "Orca did not start speaking within a minute"
 
-(cd "$folder" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$ormis") >"$work/ormis.log" 2>&1 &
+(cd "$folder" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$ormis" --lang ru) >"$work/ormis.log" 2>&1 &
 keep $!
 focus_window 'Ormis \(TO-92\)' || fail "the window never appeared"
 

@@ -23,7 +23,7 @@ start_display
 start_bus
 
 # Qt speaks to the bus without waiting for a screen reader to switch it on.
-(cd "$folder" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$ormis") >"$work/ormis.log" 2>&1 &
+(cd "$folder" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$ormis" --lang ru) >"$work/ormis.log" 2>&1 &
 keep $!
 focus_window 'Ormis \(TO-92\)' || true
 
