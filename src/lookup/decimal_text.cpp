@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace ormis::lookup {
@@ -101,10 +102,8 @@ template <class Float> bool readsBackAs(const Digits& d, Float v)
         return std::strtod(text.c_str(), nullptr) == v;
 }
 
-// The shortest digits that read back as v; of several, the nearest to v. The correctly
-// rounded ones are the nearest; where the rounding interval is lopsided (just above a power
-// of two) a neighbour of theirs may read back when they do not.
-template <class Float> std::string shortest(Float v)
+// NaN, the infinities and the zeros, as to_chars writes them; nullopt for any other number.
+std::optional<std::string> specialText(double v)
 {
     if (std::isnan(v))
         return std::signbit(v) ? "-nan" : "nan";
@@ -112,6 +111,16 @@ template <class Float> std::string shortest(Float v)
         return v < 0 ? "-inf" : "inf";
     if (v == 0)
         return std::signbit(v) ? "-0" : "0";
+    return std::nullopt;
+}
+
+// The shortest digits that read back as v; of several, the nearest to v. The correctly
+// rounded ones are the nearest; where the rounding interval is lopsided (just above a power
+// of two) a neighbour of theirs may read back when they do not.
+template <class Float> std::string shortest(Float v)
+{
+    if (auto special = specialText(v))
+        return *special;
     const double magnitude = std::fabs(static_cast<double>(v));
     const Float target = std::fabs(v);
     Digits d;
@@ -144,12 +153,8 @@ template <class Float> std::string shortest(Float v)
 // fixed form; trailing zeros dropped either way.
 std::string generalDecimal(double v, int significantDigits)
 {
-    if (std::isnan(v))
-        return std::signbit(v) ? "-nan" : "nan";
-    if (std::isinf(v))
-        return v < 0 ? "-inf" : "inf";
-    if (v == 0)
-        return std::signbit(v) ? "-0" : "0";
+    if (auto special = specialText(v))
+        return *special;
     Digits d = roundedDigits(std::fabs(v), significantDigits);
     dropTrailingZeros(d);
     const bool exponent = d.exponent < -4 || d.exponent >= significantDigits;
