@@ -14,6 +14,9 @@ namespace {
 // A moved record may have been moved again; a longer chain is a loop.
 constexpr int kMaxMoves = 8;
 
+// memcmp, for spans that may be empty (and then have no data pointer).
+bool sameBytes(const void* a, const void* b, std::size_t n) { return n == 0 || std::memcmp(a, b, n) == 0; }
+
 // Data pages read with one call when the usage map lists them in file order.
 constexpr std::uint32_t kReadAheadPages = 32;
 
@@ -198,12 +201,12 @@ Result<bool> Cursor::textEquals(std::size_t columnIndex, std::string_view utf8) 
         return false;  // a column added after the row was written: NULL
     // The same text is asked of every record: where a single byte string decodes to it, the
     // record's bytes are compared with that, found once per text.
-    if (utf8.size() != needle_.size() || std::memcmp(utf8.data(), needle_.data(), utf8.size()) != 0) {
+    if (utf8.size() != needle_.size() || !sameBytes(utf8.data(), needle_.data(), utf8.size())) {
         needle_.assign(utf8);
         needleBytes_ = db_->text.onlyBytesOf(utf8);
     }
     if (needleBytes_)
-        return field.size() == needleBytes_->size() && std::memcmp(field.data(), needleBytes_->data(), field.size()) == 0;
+        return field.size() == needleBytes_->size() && sameBytes(field.data(), needleBytes_->data(), field.size());
     return db_->text.equals(field, utf8, scratchText_);
 }
 
