@@ -105,7 +105,7 @@ private:
 };
 
 // Inline: every record of a scan is laid out here.
-inline Result<void> RowLayout::parse(const PageReader& page, std::uint16_t rowStart, std::uint16_t rowEnd, const JetFormat& f,
+[[gnu::always_inline]] inline Result<void> RowLayout::parse(const PageReader& page, std::uint16_t rowStart, std::uint16_t rowEnd, const JetFormat& f,
                               std::uint16_t tableVarColumns)
 {
     if (rowStart > rowEnd || rowEnd > page.size())
