@@ -95,6 +95,28 @@ void BM_ReadFileBytes(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 
+// The scan's own share of that: the file read as the cursor reads a table's data pages,
+// 32 pages of 2 KiB a call into one buffer kept from call to call. Not the reference (that
+// is BM_ReadFileBytes); shown to say how much of the scan's time is getting its bytes.
+void BM_ReadFileInRuns(benchmark::State& state)
+{
+    const auto& file = fixture().file();
+    const auto size = std::filesystem::file_size(file);
+    std::vector<char> buffer(32 * 2048);
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(file.c_str(), "rb");
+        std::setvbuf(f, nullptr, _IONBF, 0);
+        std::size_t n = 0;
+        while (const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), f))
+            n += got;
+        std::fclose(f);
+        benchmark::DoNotOptimize(n);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+
 // Opens the file and walks the table's records, asking matches(cursor, key column) of each.
 template <class Matches> void scanKeys(benchmark::State& state, Matches matches)
 {
@@ -152,6 +174,7 @@ void BM_MdbExport(benchmark::State& state)
 }
 
 BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFileInRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanKeyColumn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanKeyColumnValues)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MdbExport)->Unit(benchmark::kMillisecond)->UseRealTime();  // the work is in a child process

@@ -1,5 +1,7 @@
 #include "jet/cursor.h"
 
+#include <cstring>
+
 #include "jet/error_messages.h"
 #include "jet/read/database_state.h"
 #include "jet/read/page_reader.h"
@@ -11,6 +13,9 @@ namespace {
 
 // A moved record may have been moved again; a longer chain is a loop.
 constexpr int kMaxMoves = 8;
+
+// memcmp, for spans that may be empty (and then have no data pointer).
+bool sameBytes(const void* a, const void* b, std::size_t n) { return n == 0 || std::memcmp(a, b, n) == 0; }
 
 // Data pages read with one call when the usage map lists them in file order.
 constexpr std::uint32_t kReadAheadPages = 32;
@@ -90,23 +95,6 @@ Result<void> Cursor::fetch(std::size_t index)
     return {};
 }
 
-Result<void> Cursor::enterRow(std::uint16_t row)
-{
-    const JetFormat& f = db_->pages.format();
-    const PageReader page(page_, pageNumber_, db_->pages.path());
-    RowSlot slot;
-    if (!readRowSlot(page, f, rowCount_, row, false, slot))
-        return page.damaged(rowSlotEntryOf(f, row));
-    if (slot.deleted)
-        return {};
-    if (slot.overflow)
-        return enterMovedRow(page, slot);
-    if (auto r = layout_.parse(page, slot.start, slot.end, f, table_->definition.varColumnCount); !r)
-        return r.error();
-    onRecord_ = true;
-    return {};
-}
-
 Result<void> Cursor::enterMovedRow(const PageReader& page, RowSlot slot)
 {
     const JetFormat& f = db_->pages.format();
@@ -145,6 +133,8 @@ Result<void> Cursor::enterMovedRow(const PageReader& page, RowSlot slot)
 Result<bool> Cursor::advance()
 {
     onRecord_ = false;
+    const JetFormat& f = db_->pages.format();
+    const std::uint16_t varColumns = table_->definition.varColumnCount;
     while (true) {
         if (!pageLoaded_ || nextRow_ >= rowCount_) {
             pageLoaded_ = false;
@@ -157,10 +147,24 @@ Result<bool> Cursor::advance()
             }
             continue;
         }
-        if (auto r = enterRow(nextRow_++); !r)
-            return r.error();
-        if (onRecord_)
+        // Every record of a scan comes this way: the row's slot and layout are checked in line,
+        // and the rare rows (deleted, moved) leave the loop early.
+        const std::uint16_t row = nextRow_++;
+        const PageReader page(page_, pageNumber_, db_->pages.path());
+        RowSlot slot;
+        if (!readRowSlot(page, f, rowCount_, row, false, slot))
+            return page.damaged(rowSlotEntryOf(f, row));
+        if (slot.deleted)
+            continue;
+        if (slot.overflow) {
+            if (auto r = enterMovedRow(page, slot); !r)
+                return r.error();
             return true;
+        }
+        if (auto r = layout_.parse(page, slot.start, slot.end, f, varColumns); !r)
+            return r.error();
+        onRecord_ = true;
+        return true;
     }
 }
 
@@ -175,10 +179,11 @@ Result<void> Cursor::checkReadable(std::size_t columnIndex) const
 
 Result<bool> Cursor::textEquals(std::size_t columnIndex, std::string_view utf8) const
 {
-    if (auto readable = checkReadable(columnIndex); !readable)
-        return readable.error();
-    const auto& columns = table_->definition.columns;
-    const Column& column = columns[columnIndex];
+    // A search asks this of every record: the common case is answered without a Result made
+    // on the way, the others as value() would.
+    if (!onRecord_ || columnIndex >= decodings_.size())
+        return checkReadable(columnIndex).error();
+    const Column& column = table_->definition.columns[columnIndex];
     const ColumnDecoding& decoding = decodings_[columnIndex];
     if (column.type != ColumnType::Text || !decoding.decoder) {
         auto v = value(columnIndex);
@@ -189,12 +194,20 @@ Result<bool> Cursor::textEquals(std::size_t columnIndex, std::string_view utf8) 
     }
     if (!layout_.present(column))
         return false;
-    auto field = layout_.field(column, decoding.fixedSize);
-    if (!field)
-        return field.error();
-    if (decoding.fixedSize != 0 && field->empty())
+    std::span<const std::uint8_t> field;
+    if (std::size_t damagedAt = 0; !layout_.fieldInto(column, decoding.fixedSize, field, damagedAt))
+        return layout_.field(column, decoding.fixedSize).error();
+    if (decoding.fixedSize != 0 && field.empty())
         return false;  // a column added after the row was written: NULL
-    return db_->text.equals(*field, utf8, scratchText_);
+    // The same text is asked of every record: where a single byte string decodes to it, the
+    // record's bytes are compared with that, found once per text.
+    if (utf8.size() != needle_.size() || !sameBytes(utf8.data(), needle_.data(), utf8.size())) {
+        needle_.assign(utf8);
+        needleBytes_ = db_->text.onlyBytesOf(utf8);
+    }
+    if (needleBytes_)
+        return field.size() == needleBytes_->size() && sameBytes(field.data(), needleBytes_->data(), field.size());
+    return db_->text.equals(field, utf8, scratchText_);
 }
 
 Result<Value> Cursor::value(std::size_t columnIndex) const

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,8 +54,7 @@ private:
     // 3021 with no current record; 3265 for an index past the columns.
     Result<void> checkReadable(std::size_t columnIndex) const;
     Result<bool> loadNextPage();
-    Result<void> enterRow(std::uint16_t row);
-    // The rest of enterRow for a record moved off its page: followed to where it lives.
+    // The rest of advance for a record moved off its page: followed to where it lives.
     Result<void> enterMovedRow(const PageReader& page, RowSlot slot);
     Result<void> fetch(std::size_t pageIndex);
 
@@ -67,6 +67,8 @@ private:
     std::vector<std::uint8_t> movedPage_;        // the page of a moved record
     mutable std::vector<std::uint8_t> scratch_;  // long-value pages
     mutable std::string scratchText_;            // text compared in an encoding without a table
+    mutable std::string needle_;                 // the text textEquals was last asked
+    mutable std::optional<std::string> needleBytes_;  // the only bytes that decode to it, if any
     std::vector<ColumnDecoding> decodings_;      // one per column, in column order
     RowLayout layout_;
     std::size_t nextPageIndex_ = 0;

@@ -35,6 +35,11 @@ public:
     // Whether bytes decode to exactly utf8. A code page with a table compares as it goes and
     // stops at the first character that differs; other encodings are decoded into scratch.
     bool equals(std::span<const std::uint8_t> bytes, std::string_view utf8, std::string& scratch) const;
+    // The one byte string that decodes to exactly utf8, when there is only one: a code page with a
+    // table whose every character has a single byte. nullopt when a character has no byte or more
+    // than one (U+FFFD for bytes the code page leaves undefined), for UTF-16, which can write the
+    // same text compressed or not, and for iconv. A key compared often is compared as these bytes.
+    std::optional<std::string> onlyBytesOf(std::string_view utf8) const;
 
 private:
     enum class Kind { Ucs2, Table, Iconv };
