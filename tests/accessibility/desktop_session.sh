@@ -53,7 +53,8 @@ start_bus() {
 }
 
 focus_window() {
-    for _ in $(seq 100); do
+    # A loaded machine (CI builds and tests in parallel) can take seconds to map the window.
+    for _ in $(seq 300); do
         xdotool search --name "$1" windowfocus --sync >/dev/null 2>&1 && return 0
         sleep 0.1
     done

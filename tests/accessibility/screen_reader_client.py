@@ -6,6 +6,7 @@ the six parameter lines.
 
 usage: screen_reader_client.py [--tree FILE]   (exit 0 pass, 1 fail)
 """
+import subprocess
 import sys
 import time
 
@@ -152,7 +153,27 @@ KEYSYMS = {"Tab": 0xFF09, "Return": 0xFF0D, "Escape": 0xFF1B, "space": 0x20,
            "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54}
 
 
+# The window that typed keys go to; set once it is found.
+KEY_WINDOW = None
+
+
+def give_window_the_keyboard():
+    """Typed keys go to the window with the X input focus. With no window manager nobody gives
+    it to a new window, and on a loaded machine the set-up's attempt can come too early: ask again
+    until the window says it is active (bounded)."""
+    if KEY_WINDOW is None:
+        return
+    for _ in range(50):
+        KEY_WINDOW.clear_cache()
+        if KEY_WINDOW.getState().contains(pyatspi.STATE_ACTIVE):
+            return
+        subprocess.run(["xdotool", "search", "--name", r"Ormis \(TO-92\)", "windowfocus", "--sync"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10, check=False)
+        time.sleep(0.1)
+
+
 def keys(*names):
+    give_window_the_keyboard()
     for name in names:
         pyatspi.Registry.generateKeyboardEvent(KEYSYMS[name], None, pyatspi.KEY_SYM)
         time.sleep(0.08)
@@ -200,6 +221,9 @@ def main():
         print("FAIL the window 'ormis' never appeared on the accessibility bus")
         return 1
     w = Window(frame)
+    global KEY_WINDOW
+    KEY_WINDOW = frame
+    give_window_the_keyboard()
     check(frame.name == "Ormis (TO-92)  версия 2.0", "the window's title")
     wait_for(lambda: w.heading())
 

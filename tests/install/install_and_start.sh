@@ -87,7 +87,7 @@ set -u
 QT_QPA_PLATFORM=xcb "$1" >"$2" 2>&1 &
 tool=$!
 found=1
-for _ in $(seq 50); do
+for _ in $(seq 150); do  # up to 30 s: CI builds and tests beside it
     if xwininfo -root -tree | grep -F '"Ormis (TO-92)  версия 2.0"' | grep -q ' 494x281+'; then
         found=0
         break
