@@ -15,30 +15,14 @@ if [ "${ORMIS_BENCH_SESSION:-}" != 1 ]; then
     ORMIS_BENCH_SESSION=1 exec dbus-run-session -- "$0" "$build" "$rounds"
 fi
 
-work=$(mktemp -d)
-pids=
-cleanup() {
-    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids="$pids $!"
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "run-all.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-for launcher in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-    if [ -x "$launcher" ]; then
-        "$launcher" --launch-immediately >"$work/bus.log" 2>&1 &
-        pids="$pids $!"
-        break
-    fi
-done
+# The same desktop as the screen-reader tests: a free display, the accessibility bus, and
+# everything ended on exit.
+. "$here/../tests/support/desktop_session.sh"
+begin_session
+start_display
+start_bus
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
-sleep 0.5
 
 # The tool opens trans.mdb from its working directory: the build's own.
 cd "$build"

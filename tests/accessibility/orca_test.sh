@@ -11,7 +11,7 @@ ormis=$1
 folder=$2
 keep_logs=${3:-}
 
-. "$here/desktop_session.sh"
+. "$here/../support/desktop_session.sh"
 
 if [ "${ORMIS_INSIDE_SESSION:-}" != 1 ]; then
     command -v Xvfb >/dev/null || skip "no Xvfb (Debian package xvfb)"

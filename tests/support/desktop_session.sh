@@ -1,5 +1,5 @@
-# Sourced by the screen-reader tests: a desktop as an assistive technology needs it, inside
-# the private D-Bus session the caller runs in.
+# Sourced by the screen-reader tests and the window benchmarks: a desktop as an assistive
+# technology needs it, inside the private D-Bus session the caller runs in.
 #   skip REASON        exit 77 (skipped) with the reason
 #   begin_session      $work, a scratch folder; it and every process kept end on exit
 #   start_display      Xvfb on a free display; exports DISPLAY
