@@ -64,8 +64,8 @@ const BenchDatabase& benchDatabase()
     return db;
 }
 
-struct DiscardedLines : ormis::lookup::ParameterLines {
-    void setParameterLines(const ormis::lookup::Lines& lines) override { benchmark::DoNotOptimize(lines); }
+struct DiscardedLines : ormis::lookup::RecordSink {
+    void showRecord(const ormis::lookup::Record& record) override { benchmark::DoNotOptimize(record); }
 };
 
 void perRecord(benchmark::State& state)

@@ -1,10 +1,6 @@
 #include "app/find_by_name.h"
 
 #include "app/form1.h"
-#include "lookup/recorded_names.h"
-#include "marking/composed_names.h"
-#include "marking/swatch_table.h"
-#include "marking/typed_name.h"
 #include "window/find_popup.h"
 
 #include <QCoreApplication>
@@ -25,13 +21,15 @@ FindByName::~FindByName() = default;
 window::FindPopup& FindByName::popup()
 {
     if (!popup_) {
-        popup_ = std::make_unique<window::FindPopup>(&form_.widget(), [this](const std::string& name) { take(name); });
-        // Without the names the list marks none; the lookup reports its own errors when it runs.
-        std::set<std::string> recorded;
-        if (form_.db)
-            if (auto names = lookup::recordedNames(*form_.db))
-                recorded = std::move(*names);
-        popup_->setCompletion(marking::NameCompletion(recorded));
+        popup_ = std::make_unique<window::FindPopup>(&form_.widget(), [this](const std::string& text) {
+            switch (form_.session.find(text).verdict) {
+            case session::FindResult::Verdict::chosen: return window::FindPopup::Taken::chosen;
+            case session::FindResult::Verdict::several: return window::FindPopup::Taken::several;
+            case session::FindResult::Verdict::none: break;
+            }
+            return window::FindPopup::Taken::none;
+        });
+        popup_->setCompletion(form_.session.completion());
     }
     return *popup_;
 }
@@ -43,25 +41,5 @@ void FindByName::open()
     const QRectF rect = line.pixelRect(window.devicePixelRatioF());
     popup().popUpUnder(QRect(rect.topLeft().toPoint(), rect.size().toSize()));
 }
-
-bool FindByName::take(const std::string& name)
-{
-    const auto marking = marking::markingOf(name);
-    if (!marking)
-        return false;
-    if (form_.marking.sn != marking->scheme)
-        form_.sw_Click();
-    pressDot(marking->typePalette);
-    form_.cv_Click(marking->type);
-    pressDot(marking->letterPalette);
-    form_.cv_Click(marking->letter);
-    // The keyboard goes on from the type dot, which a screen reader then reads with the name found.
-    form_.focusDot(marking->typePalette);
-    return true;
-}
-
-// A left press at the centre of the palette's dot, as the mouse makes it: the scheme's hit
-// test opens that palette and closes the others.
-void FindByName::pressDot(int palette) { form_.controls().shape(marking::kPalettes[palette].dot).press(); }
 
 }  // namespace ormis::app

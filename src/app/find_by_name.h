@@ -1,8 +1,6 @@
-// Find by name: Ctrl+F or F3 opens the finder under the marking line; a name chosen there
-// is set by the very clicks a user would make for it (the scheme button when the name
-// belongs to the other scheme, then a press on the type dot and a click on its swatch,
-// then the same for the letter), so the dots, the texts and the lookup end as those clicks
-// leave them. Month and year stay as they are.
+// Find by name: Ctrl+F or F3 opens the finder under the marking line; what is taken there
+// goes to the session's find, which makes the very clicks a user would make for the name
+// and leaves the focus on the type dot.
 #pragma once
 
 #include <QtGlobal>
@@ -31,12 +29,8 @@ public:
     FindByName& operator=(const FindByName&) = delete;
 
     void open();
-    // The clicks that compose name, then the focus on the type dot; false, with nothing
-    // changed, for a name no marking composes.
-    bool take(const std::string& name);
 
 private:
-    void pressDot(int palette);
     window::FindPopup& popup();
 
     Form1& form_;

@@ -2,15 +2,10 @@
 
 #include "app/database_error_text.h"
 #include "app/find_by_name.h"
-#include "lookup/open_table.h"
-#include "lookup/search.h"
-#include "lookup/spoken_lines.h"
-#include "lookup/transistor_table.h"
 #include "marking/spoken_marking.h"
 #include "marking/swatch_table.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/tab_chain.h"
-#include "window/hit_test.h"
 #include "window/package_drawing.h"
 #include "window/shown_text.h"
 
@@ -84,19 +79,13 @@ bool Form1::Form_Load()
     ui->cv(0).setVisible(false);
     ui->pal(0).setVisible(false);
     // 10. The default marking.
-    marking.defaultMarking();
+    session.defaultMarking();
     // 11. The database and its table.
     if (!openDatabase())
         return false;
-    // 12. The start name; the heading rule runs inside this step.
-    marking.setStartName();
-    // 13. The first lookup; a match fills the lines.
-    if (auto found = lookup::baza(*rs, marking.trname, *this); !found) {
-        reportDatabaseError(found.error());
-        return false;
-    }
-    if (auto tips = fillParameterTips(); !tips) {
-        reportDatabaseError(tips.error());
+    // 12-13. The start name, the heading rule inside it, then the first lookup; a match fills the lines.
+    if (!session.startName()) {
+        reportDatabaseError(*session.error());
         return false;
     }
     reachDotsFromTheKeyboard();
@@ -167,14 +156,10 @@ bool Form1::openDatabase()
     if (!databaseChoice_)
         databaseChoice_ =
             lookup::findDatabase(lookup::placesOfThisProcess(QCoreApplication::applicationDirPath().toStdString()));
-    auto opened = lookup::openTransistorTable(databaseChoice_->file);
-    if (!opened) {
-        reportDatabaseError(opened.error());
+    if (!session.openDatabase(databaseChoice_->file)) {
+        reportDatabaseError(*session.error());
         return false;
     }
-    ws = std::move(opened->ws);
-    db = std::move(opened->db);
-    rs = std::move(opened->rs);
     return true;
 }
 
@@ -198,65 +183,43 @@ void Form1::show() { ui->form.show(); }
 // Every button and shift state counts the same.
 void Form1::Form_MouseDown(int /*button*/, int /*shift*/, float X, float Y)
 {
-    xm = X;
-    ym = Y;
     palettesMade_.run();
-    if (marking.sn == 2)
-        window::point2(el, xm, ym, *palettes_);
-    if (marking.sn == 4)
-        window::point4(el, xm, ym, *palettes_);
+    session.mouseDown(X, Y);
 }
 
-void Form1::sw_Click() { marking.sw_Click(); }
+void Form1::sw_Click() { session.sw_Click(); }
 
-void Form1::cv_Click(std::int16_t i) { marking.cv_Click(i); }
+void Form1::cv_Click(std::int16_t i) { session.cv_Click(i); }
 
-void Form1::text1_Change() { marking.text1_Change(); }
+void Form1::text1_Change() { session.text1_Change(); }
 
 void Form1::Text2_Change() {}
 
-// Space or Enter does what a left press on the dot does, then goes to the swatch of the
-// dot's colour in the palette that opened; Esc closes that palette.
-void Form1::shape_KeyDown(int k, int keyCode, int /*shift*/)
+namespace {
+
+session::Key keyOf(int keyCode)
 {
-    const int p = marking::paletteOfDot(k);
-    if (p < 0)
-        return;
-    palettesMade_.run();
-    if (keyCode == toolkit::vbKeySpace || keyCode == toolkit::vbKeyReturn) {
-        ui->shape(k).press();
-        if (palettes_->isOpen(p))
-            focusSwatch(marking::chosenSwatch(marking, p));
-    } else if (keyCode == toolkit::vbKeyEscape) {
-        palettes_->closePalette(p);
+    switch (keyCode) {
+    case toolkit::vbKeySpace: return session::Key::space;
+    case toolkit::vbKeyReturn: return session::Key::enter;
+    case toolkit::vbKeyEscape: return session::Key::escape;
+    case toolkit::vbKeyUp: return session::Key::up;
+    case toolkit::vbKeyDown: return session::Key::down;
+    case toolkit::vbKeyLeft: return session::Key::left;
+    case toolkit::vbKeyRight: return session::Key::right;
+    default: return session::Key::other;
     }
 }
 
-// Arrows move through the palette, wrapping; Space or Enter chooses as a click does, and
-// Esc closes the palette unchanged. Either way the focus goes back to the dot first, so the
-// dot is focused when it takes its new colour.
-void Form1::cv_KeyDown(int i, int keyCode, int /*shift*/)
+}  // namespace
+
+void Form1::shape_KeyDown(int k, int keyCode, int /*shift*/)
 {
-    const int p = marking::palette(i);
-    if (p < 0)
-        return;
-    switch (keyCode) {
-    case toolkit::vbKeyUp:
-    case toolkit::vbKeyLeft: focusSwatch(marking::neighbourSwatch(i, -1)); break;
-    case toolkit::vbKeyDown:
-    case toolkit::vbKeyRight: focusSwatch(marking::neighbourSwatch(i, 1)); break;
-    case toolkit::vbKeySpace:
-    case toolkit::vbKeyReturn:
-        focusDot(p);
-        ui->cv(i).click();
-        break;
-    case toolkit::vbKeyEscape:
-        focusDot(p);
-        palettes_->closePalette(p);
-        break;
-    default: break;
-    }
+    palettesMade_.run();
+    session.dotKey(k, keyOf(keyCode));
 }
+
+void Form1::cv_KeyDown(int i, int keyCode, int /*shift*/) { session.swatchKey(i, keyOf(keyCode)); }
 
 void Form1::focusDot(int p)
 {
@@ -270,8 +233,12 @@ void Form1::focusSwatch(int i)
         ui->cv(i).widget()->setFocus(Qt::OtherFocusReason);
 }
 
-// Before the palettes are made every one is closed.
-bool Form1::isPaletteOpen(int p) const { return palettesMade_.done() && palettes_->isOpen(p); }
+// Before the palettes are made every one is closed, and none can open.
+void Form1::openPalette(int p)
+{
+    if (palettesMade_.done())
+        palettes_->openPalette(p);
+}
 
 void Form1::closePalette(int p)
 {
@@ -283,10 +250,10 @@ void Form1::setDotFill(int k, marking::Colour colour) { ui->shape(k).setFillColo
 
 void Form1::setDotVisible(int k, bool visible) { ui->shape(k).setVisible(visible); }
 
-void Form1::setTransistorCaption(const std::string& text) { ui->transistor.setCaption(window::shownMarking(text)); }
+void Form1::setMarkingLine(const std::string& text) { ui->transistor.setCaption(window::shownMarking(text)); }
 
 // The label raises text1_Change itself, inside the assignment, when the text differs.
-void Form1::setHeadingCaption(const std::string& text) { ui->text1.setCaption(window::shownMarking(text)); }
+void Form1::setHeading(const std::string& text) { ui->text1.setCaption(window::shownMarking(text)); }
 
 void Form1::setSchemeCaption(const std::string& text) { ui->sw.setCaption(window::shownMarking(text)); }
 
@@ -299,54 +266,49 @@ std::array<toolkit::TextBox*, 6> Form1::parameterBoxes() const
     return {&ui->Text2, &ui->Text3, &ui->Text4, &ui->Text5, &ui->Text6, &ui->Text7};
 }
 
-void Form1::setParameterLines(const std::array<std::string, 6>& lines)
+void Form1::setParameterLines(const session::Lines& lines)
 {
     const auto boxes = parameterBoxes();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        boxes[i]->setText(window::shownLine(lines[i]));
-        boxes[i]->setSpoken(window::shownSpoken(lookup::lineQuantity(i)),
-                            window::shownSpoken(lookup::spokenLineValue(i, lines[i])));
-    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        boxes[i]->setText(QString::fromStdString(lines[i]));
 }
 
-// The tooltips show the record's remark on every line; a screen reader hears it once, as the
-// heading's description, and on a line only what is true of that line.
-void Form1::setParameterTips(const lookup::Tips& tips)
+// The lines, what a screen reader hears of them, and the tooltips. The tooltips show the
+// record's remark on every line; a screen reader hears it once, as the heading's description,
+// and on a line only what is true of that line.
+void Form1::showRecord(const lookup::Record& record)
 {
-    ui->text1.setToolTipText(window::shownTip(tips[0]));
+    const session::Say say = window::shownWords();
+    setParameterLines(session::shownLines(record, say));
     const auto boxes = parameterBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setSpoken(QString::fromStdString(session::spokenName(i, say)),
+                            QString::fromStdString(session::spokenValue(record, i, say)));
+    const session::Tips tips = session::tipsOf(record, say);
+    ui->text1.setToolTipText(QString::fromStdString(tips[0]));
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i]->setToolTipText(window::shownTip(tips[i + 1]));
-        boxes[i]->setAccessibleDescription(window::shownTip(lookup::lineNote(tips[i + 1])));
+        boxes[i]->setToolTipText(QString::fromStdString(tips[i + 1]));
+        boxes[i]->setAccessibleDescription(QString::fromStdString(session::lineNote(record, i, say)));
     }
 }
 
-bool Form1::hasRecord() const { return rs && !rs->Eof(); }
-
-jet::Result<void> Form1::fillParameterTips()
+void Form1::moveFocus(const session::Focus& focus)
 {
-    auto tips = lookup::tipsOf(*rs);
-    if (!tips)
-        return tips.error();
-    setParameterTips(*tips);
-    return {};
+    if (focus.on == session::Focus::On::dot)
+        focusDot(focus.index);
+    else if (focus.on == session::Focus::On::swatch)
+        focusSwatch(focus.index);
+    // Back to where it was: the finder keeps that place itself.
 }
 
-// baza, then polja, as every caller of the search runs them, then the tips of
-// what they found. An engine error (a column the table lacks) ends the program
-// once the user has been told.
-void Form1::runLookup()
+bool Form1::hasRecord() const { return session.hasRecord(); }
+
+// An engine error after start-up (a column the table lacks) ends the program once the user
+// has been told.
+void Form1::lookupFailed(const jet::JetError& error)
 {
-    if (!rs)
-        return;
-    auto found = lookup::baza(*rs, marking.trname, *this);
-    auto filled = found ? lookup::polja(*rs, *this) : jet::Result<void>(found.error());
-    if (filled)
-        filled = fillParameterTips();
-    if (!filled) {
-        reportDatabaseError(filled.error());
-        QCoreApplication::exit(kDatabaseErrorStatus);
-    }
+    reportDatabaseError(error);
+    QCoreApplication::exit(kDatabaseErrorStatus);
 }
 
 }  // namespace ormis::app

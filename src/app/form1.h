@@ -1,15 +1,15 @@
-// Form1: the one window object. It owns every piece of state for the life of the
-// program, runs the start-up steps in their fixed order and routes the window's
-// six events to the procedures that handle them.
+// Form1: the one window object. It runs the start-up steps in their fixed order, routes the
+// window's events to the session (session/session.h), which holds the state of the tool, and
+// shows that state in its controls as the session reports each change.
 #pragma once
 
 #include "lookup/dao.h"
 #include "lookup/database_search.h"
-#include "lookup/parameter_lines.h"
-#include "lookup/parameter_tips.h"
 #include "marking/colours.h"
 #include "marking/marking_state.h"
-#include "marking/window_ops.h"
+#include "session/record_words.h"
+#include "session/session.h"
+#include "session/session_view.h"
 #include "window/element_table.h"
 #include "window/form1_controls.h"
 #include "window/palette_panels.h"
@@ -28,7 +28,7 @@ namespace ormis::app {
 
 class FindByName;
 
-class Form1 final : public marking::WindowOps, public lookup::ParameterLines {
+class Form1 final : public session::SessionView {
 public:
     Form1();
     ~Form1() override;
@@ -53,52 +53,56 @@ public:
     void shape_KeyDown(int k, int keyCode, int shift);
     void cv_KeyDown(int i, int keyCode, int shift);
 
-    // marking::WindowOps
-    bool isPaletteOpen(int p) const override;
+    // session::SessionView
+    void openPalette(int p) override;
     void closePalette(int p) override;
     void setDotFill(int k, marking::Colour colour) override;
     void setDotVisible(int k, bool visible) override;
-    void setTransistorCaption(const std::string& text) override;
-    void setHeadingCaption(const std::string& text) override;
+    void setMarkingLine(const std::string& text) override;
+    void setHeading(const std::string& text) override;
     void setSchemeCaption(const std::string& text) override;
     void hideUp() override;
     void hideDown() override;
-    void runLookup() override;
+    void showRecord(const lookup::Record& record) override;
+    void moveFocus(const session::Focus& focus) override;
+    void lookupFailed(const jet::JetError& error) override;
 
     // Parameter lines 1..6 into Text2..Text7, in that order.
-    void setParameterLines(const std::array<std::string, 6>& lines) override;
-    // The heading's tooltip, then those of Text2..Text7 (with their accessible descriptions).
-    void setParameterTips(const lookup::Tips& tips);
+    void setParameterLines(const session::Lines& lines);
 
     // The window's controls: the design's, and those start-up creates.
     window::Form1Controls& controls();
     // The six palettes and their swatches (pal0set .. pal5reset).
     window::PalettePanels& palettes();
 
+    // Palette p (0..5) is open.
+    bool isPaletteOpen(int p) const { return session.isOpen(p); }
     // Whether the search left a record of the name the dots compose.
     bool hasRecord() const;
     // The dot of palette p takes the focus (the keyboard's place after a choice).
     void focusDot(int p);
 
+    // The tool's state, which the window shows.
+    session::Session session{this};
     // Window-level state.
     float wf = 0, hf = 0;    // outer size, twips, as the window reports it
     float xcf = 0, ycf = 0;  // centre of the window from its own top-left corner
-    marking::ColourSet colours;
-    marking::MarkingState marking{*this, colours};
-    float xm = 0, ym = 0;     // the last mouse press, twips
-    window::ElementTable el;  // xel, yel, wel, hel, rxd, ryd, rdot of the package drawing
+    // The design's names for the session's state.
+    marking::ColourSet& colours = session.colours;
+    marking::MarkingState& marking = session.marking;
+    float& xm = session.xm;  // the last mouse press, twips
+    float& ym = session.ym;
+    window::ElementTable& el = session.el;  // xel, yel, wel, hel, rxd, ryd, rdot of the package drawing
     // The engine's default workspace, trans.mdb and its table "transistor", from start-up step 11 on.
-    std::optional<lookup::Workspace> ws;
-    std::optional<lookup::Database> db;
-    std::optional<lookup::Recordset> rs;
+    std::optional<lookup::Workspace>& ws = session.ws;
+    std::optional<lookup::Database>& db = session.db;
+    std::optional<lookup::Recordset>& rs = session.rs;
 
     // The status the program ends with after a database error.
     static constexpr int kDatabaseErrorStatus = 1;
 
 private:
     bool openDatabase();
-    // The tips of the record the search left current (none after a miss).
-    jet::Result<void> fillParameterTips();
     // Dots as keyboard stops and screen-reader buttons, and the focus on the first dot.
     void reachDotsFromTheKeyboard();
     // The swatches and palettes, all closed, and the keys' order through the window.

@@ -1,11 +1,9 @@
 #include "app/name_report.h"
 
 #include "app/database_error_text.h"
-#include "lookup/open_table.h"
-#include "lookup/search.h"
-#include "marking/composed_names.h"
 #include "marking/swatch_table.h"
-#include "marking/typed_name.h"
+#include "session/record_words.h"
+#include "session/session.h"
 #include "window/find_popup.h"
 #include "window/shown_text.h"
 
@@ -13,12 +11,6 @@
 
 namespace ormis::app {
 namespace {
-
-class LinesRecorder final : public lookup::ParameterLines {
-public:
-    void setParameterLines(const lookup::Lines& shown) override { lines = shown; }
-    lookup::Lines lines;
-};
 
 std::string said(const char* text) { return QCoreApplication::translate("NameReport", text).toStdString(); }
 
@@ -29,25 +21,24 @@ std::string shown(std::string_view composed) { return window::shownMarking(compo
 int printNameReport(std::string_view typed, const lookup::DatabaseChoice& database, std::ostream& out,
                     std::ostream& err)
 {
-    const auto marking = marking::markingOf(marking::nameFromTyped(typed));
-    if (!marking) {
+    session::Session session;
+    if (session.choose(typed, session::Match::whole).verdict != session::FindResult::Verdict::chosen) {
         err << window::finderText(window::kNoSuchNameMessage).toStdString() << std::endl;
         return kNoSuchName;
     }
-    LinesRecorder recorder;
-    auto table = lookup::openTransistorTable(database.file);
-    auto found = table ? lookup::baza(table->rs, marking->name, recorder) : lookup::Result<bool>(table.error());
-    if (!found) {
-        err << databaseErrorText(found.error(), database) << std::endl;
+    const bool opened = session.openDatabase(database.file);
+    const session::FindResult found = opened ? session.find(typed, session::Match::whole) : session::FindResult{};
+    if (session.error()) {
+        err << databaseErrorText(*session.error(), database) << std::endl;
         return kNameDatabaseError;
     }
-    out << shown(marking->name) << '\n'
-        << said(QT_TRANSLATE_NOOP("NameReport", "Схема")) << ": " << shown(std::to_string(marking->scheme) + "-точки")
-        << '\n'
-        << shown("Тип") << ": " << shown(marking::tooltip(marking->type)) << '\n'
-        << shown("Группа") << ": " << shown(marking::tooltip(marking->letter)) << '\n';
-    for (const std::string& line : recorder.lines)
-        out << window::shownLine(line).toStdString() << '\n';
+    const int scheme = session.marking.sn;
+    out << shown(found.name) << '\n'
+        << said(QT_TRANSLATE_NOOP("NameReport", "Схема")) << ": " << shown(std::to_string(scheme) + "-точки") << '\n'
+        << shown("Тип") << ": " << shown(marking::tooltip(session.chosen(scheme == 2 ? 0 : 2))) << '\n'
+        << shown("Группа") << ": " << shown(marking::tooltip(session.chosen(scheme == 2 ? 1 : 3))) << '\n';
+    for (const std::string& line : session::shownLines(session.record(), window::shownWords()))
+        out << line << '\n';
     out.flush();
     return kNameShown;
 }

@@ -1,6 +1,6 @@
 #include "lookup/number_text.h"
 
-#include "lookup/decimal_text.h"
+#include "text/decimal_text.h"
 
 #include <charconv>
 #include <cstdint>
@@ -38,7 +38,7 @@ template <class Float> std::string floatingNumber(Float v, int significantDigits
     if (v == 0)
         return " 0";  // also -0
     const bool negative = v < 0;
-    std::string magnitude = generalDecimal(negative ? -v : v, significantDigits);
+    std::string magnitude = text::generalDecimal(negative ? -v : v, significantDigits);
     for (char& c : magnitude)
         if (c == 'e')
             c = 'E';

@@ -1,12 +1,10 @@
 #include "lookup/search.h"
 
-#include <string>
-
 #include "lookup/transistor_table.h"
 
 namespace ormis::lookup {
 
-Result<bool> baza(Recordset& rs, std::string_view trname, ParameterLines& out)
+Result<bool> baza(Recordset& rs, std::string_view trname, RecordSink& out)
 {
     if (auto first = rs.MoveFirst(); !first)
         return first.error();
@@ -28,18 +26,25 @@ Result<bool> baza(Recordset& rs, std::string_view trname, ParameterLines& out)
                 return next.error();
         }
     }
-    out.setParameterLines(noDataLines());
+    out.showRecord(recordNotFound());
     return false;
 }
 
-Result<void> polja(const Recordset& rs, ParameterLines& out)
+Result<void> polja(const Recordset& rs, RecordSink& out)
 {
     if (rs.Eof())
         return {};
-    auto lines = linesOf(rs);
-    if (!lines)
-        return lines.error();
-    out.setParameterLines(*lines);
+    Record record;
+    record.found = true;
+    auto quantities = quantitiesOf(rs);
+    if (!quantities)
+        return quantities.error();
+    record.quantities = std::move(*quantities);
+    auto notes = tipsOf(rs);
+    if (!notes)
+        return notes.error();
+    record.notes = std::move(*notes);
+    out.showRecord(record);
     return {};
 }
 

@@ -1,24 +1,32 @@
-// The search by name and the fill of the six lines, as the window runs them:
-// baza, then polja.
+// The search by name and the fill from the record found, as the session runs them: baza,
+// which on a match runs polja.
 #pragma once
 
 #include <string_view>
 
 #include "lookup/dao.h"
-#include "lookup/parameter_lines.h"
+#include "lookup/record.h"
 
 namespace ormis::lookup {
+
+// Where a record found goes: the session, or a test's recorder.
+class RecordSink {
+public:
+    virtual ~RecordSink() = default;
+    virtual void showRecord(const Record& record) = 0;
+};
 
 // Walks rs from its first record for the first whose "transname" equals
 // trname code point by code point (case, blanks and look-alike letters all
 // count; a Null name never matches). On a match that record stays current and
-// the lines are filled from it; without one no record is current and the lines
-// show noDataLines(). Nothing is remembered between searches.
+// polja fills out from it; without one no record is current and out is given
+// recordNotFound(). Nothing is remembered between searches.
 // Returns whether a record matched; an engine error (3265 for a missing
-// "transname", 3049 for a damaged page) ends the search.
-Result<bool> baza(Recordset& rs, std::string_view trname, ParameterLines& out);
+// "transname", 3049 for a damaged page) ends the search, and out is not given a half record.
+Result<bool> baza(Recordset& rs, std::string_view trname, RecordSink& out);
 
-// Fills the lines from rs's current record; with none it changes nothing.
-Result<void> polja(const Recordset& rs, ParameterLines& out);
+// Fills out from rs's current record (its quantities, then its notes by tipsOf); with none
+// it changes nothing.
+Result<void> polja(const Recordset& rs, RecordSink& out);
 
 }  // namespace ormis::lookup

@@ -74,17 +74,4 @@ std::vector<std::string> sourceSites(std::string_view source)
     return sites;
 }
 
-std::string shortSource(std::string_view source)
-{
-    const auto sites = sourceSites(source);
-    if (sites.empty())
-        return {};
-    std::string out = sites.size() == 1 ? "Источник: " : "Источники: ";
-    for (std::size_t i = 0; i < sites.size() && i < kShortSourceSites; ++i)
-        out += (i == 0 ? "" : ", ") + sites[i];
-    if (sites.size() > kShortSourceSites)
-        out += " и др.";
-    return out;
-}
-
 }  // namespace ormis::lookup

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "jet/types.h"
+#include "lookup/quantities.h"
+
+#include <array>
 
 namespace ormis::lookup {
 
@@ -9,24 +12,21 @@ inline constexpr char kDatabaseFile[] = "trans.mdb";  // bare: resolved against 
 inline constexpr char kTableName[] = "transistor";
 
 inline constexpr char kNameColumn[] = "transname";  // text, the search key
-inline constexpr char kUkeColumn[] = "Uke";         // collector-emitter voltage, V
-inline constexpr char kIkmaxColumn[] = "Ikmax";     // pulse collector current, mA
-inline constexpr char kIkColumn[] = "Ik";           // constant collector current, mA
-inline constexpr char kFgrColumn[] = "Fgr";         // limit frequency fгр in common emitter, MHz
-inline constexpr char kPrassColumn[] = "Prass";     // dissipated power, mW
-inline constexpr char kBetaColumn[] = "beta";       // text: static h21э, min (typical) max
-
-// The columns of the six parameter lines, Text2 to Text7.
-inline constexpr const char* kParameterColumns[] = {kUkeColumn, kIkmaxColumn, kIkColumn,
-                                                    kFgrColumn, kPrassColumn, kBetaColumn};
 
 // Read when the file has them (older files do not): the user's remark on the
-// record's values and the full citation of their sources.
+// record's values and the full citation of their sources; and the structure
+// (n-p-n, p-n-p), which the record carries for the faces that show it.
 inline constexpr char kRemarkColumn[] = "remark";
 inline constexpr char kSourceColumn[] = "source";
+inline constexpr char kStructureColumn[] = "structure";
 
-// What a column must hold for the window to show it as it means to.
-enum class ColumnKind { Text, Number };
+// The columns of the six parameter lines, Text2 to Text7, from the table of quantities.
+inline constexpr std::array<const char*, kQuantityCount> kParameterColumns = [] {
+    std::array<const char*, kQuantityCount> columns{};
+    for (std::size_t i = 0; i < kQuantityCount; ++i)
+        columns[i] = kQuantities[i].column.data();
+    return columns;
+}();
 
 struct ReadColumn {
     const char* name;
@@ -34,15 +34,17 @@ struct ReadColumn {
     bool required;  // the window ends with 3265 without it; the others only lose their tooltips
 };
 
-// Every column the window reads: the key, the five numbers and beta, then the
-// remark and source of the tooltips.
-inline constexpr ReadColumn kReadColumns[] = {
-    {kNameColumn, ColumnKind::Text, true},    {kUkeColumn, ColumnKind::Number, true},
-    {kIkmaxColumn, ColumnKind::Number, true}, {kIkColumn, ColumnKind::Number, true},
-    {kFgrColumn, ColumnKind::Number, true},   {kPrassColumn, ColumnKind::Number, true},
-    {kBetaColumn, ColumnKind::Text, true},    {kRemarkColumn, ColumnKind::Text, false},
-    {kSourceColumn, ColumnKind::Text, false},
-};
+// Every column the window reads: the key, the six quantities, then the remark and source of
+// the tooltips.
+inline constexpr std::array<ReadColumn, kQuantityCount + 3> kReadColumns = [] {
+    std::array<ReadColumn, kQuantityCount + 3> columns{};
+    columns[0] = {kNameColumn, ColumnKind::Text, true};
+    for (std::size_t i = 0; i < kQuantityCount; ++i)
+        columns[i + 1] = {kQuantities[i].column.data(), kQuantities[i].kind, true};
+    columns[kQuantityCount + 1] = {kRemarkColumn, ColumnKind::Text, false};
+    columns[kQuantityCount + 2] = {kSourceColumn, ColumnKind::Text, false};
+    return columns;
+}();
 
 // Text and memo columns hold text; byte, integer, long, currency, single, double and numeric hold numbers.
 bool holdsKind(jet::ColumnType type, ColumnKind kind);

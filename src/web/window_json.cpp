@@ -77,7 +77,7 @@ void palettes(JsonWriter& json, const WebWindow& w)
         json.key("swatches").beginArray();
         float top = window::firstSwatchTop(p);
         for (int i = palette.first; i <= palette.last; ++i, top = window::nextSwatchTop(top)) {
-            json.beginObject().key("i").value(i).key("colour").value(cssColour(marking::colour(i, w.colours)));
+            json.beginObject().key("i").value(i).key("colour").value(cssColour(marking::colour(i, w.colours())));
             json.key("name").value(marking::tooltip(i)).key("meaning").value(marking::swatchMeaning(i));
             json.key("rect");
             rect(json, window::swatchLeft(left), top, window::wcv, window::hcv);
@@ -96,7 +96,7 @@ std::string layoutJson(const WebWindow& w)
     const auto window = window::designWindow();
     json.beginObject().key("window");
     rect(json, 0, 0, window.wf, window.hf);
-    json.key("leadColour").value(cssColour(w.colours.silver));
+    json.key("leadColour").value(cssColour(w.colours().silver));
     elements(json, w.elements());
     palettes(json, w);
     json.key("texts").beginObject();
@@ -109,7 +109,7 @@ std::string layoutJson(const WebWindow& w)
 std::string stateJson(const WebWindow& w)
 {
     JsonWriter json;
-    json.beginObject().key("error").value(w.error()).key("scheme").value(int(w.marking.sn));
+    json.beginObject().key("error").value(w.error()).key("scheme").value(int(w.marking().sn));
     json.key("schemeCaption").value(w.schemeCaption()).key("marking").value(w.markingLine());
     json.key("heading").value(w.heading());
     json.key("lines").beginArray();
@@ -123,19 +123,19 @@ std::string stateJson(const WebWindow& w)
     for (int p = 0; p < marking::kPaletteCount; ++p) {
         const int k = marking::kPalettes[p].dot;
         json.beginObject().key("k").value(k).key("p").value(p).key("visible").value(w.dotVisible(k));
-        json.key("colour").value(cssColour(w.dotFill(k))).key("name").value(marking::dotDescription(w.marking, k));
-        json.key("chosen").value(marking::chosenSwatch(w.marking, p)).key("open").value(w.isPaletteOpen(p));
+        json.key("colour").value(cssColour(w.dotFill(k))).key("name").value(marking::dotDescription(w.marking(), k));
+        json.key("chosen").value(w.session.chosen(p)).key("open").value(w.isPaletteOpen(p));
         json.endObject();
     }
     json.endArray();
     return json.endObject().text();
 }
 
-std::string offersJson(const WebWindow& w, std::string_view typed)
+std::string offersJson(WebWindow& w, std::string_view typed)
 {
     JsonWriter json;
     json.beginArray();
-    for (const auto& offer : w.completion().offers(typed))
+    for (const auto& offer : w.session.offers(typed))
         json.beginObject().key("name").value(offer.name).key("hasRecord").value(offer.hasRecord).endObject();
     return json.endArray().text();
 }

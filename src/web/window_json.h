@@ -14,6 +14,6 @@ namespace ormis::web {
 std::string layoutJson(const WebWindow& window);
 std::string stateJson(const WebWindow& window);
 // The finder's list for the typed text: [{"name":"КТ3107Б","hasRecord":true}, ...].
-std::string offersJson(const WebWindow& window, std::string_view typed);
+std::string offersJson(WebWindow& window, std::string_view typed);
 
 }  // namespace ormis::web

@@ -62,9 +62,9 @@ void colourNote(QLabel& note, const QColor& colour)
 
 QString finderText(const char* text) { return QCoreApplication::translate("FindPopup", text); }
 
-FindPopup::FindPopup(QWidget* window, ChosenHandler chosen)
+FindPopup::FindPopup(QWidget* window, TakeHandler take)
     : QFrame(window),
-      chosen_(std::move(chosen)),
+      take_(std::move(take)),
       field_(new QLineEdit(this)),
       list_(new QListWidget(this)),
       hint_(new QLabel(this)),
@@ -104,7 +104,7 @@ FindPopup::FindPopup(QWidget* window, ChosenHandler chosen)
     setFocusProxy(field_);
 
     connect(field_, &QLineEdit::textChanged, this, [this] { refill(); });
-    connect(list_, &QListWidget::itemClicked, this, [this](const QListWidgetItem* item) { take(item); });
+    connect(list_, &QListWidget::itemClicked, this, [this](const QListWidgetItem* item) { this->take(item); });
     // Wherever the focus goes outside the finder (Tab, a click the window takes), it closes.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (isVisible() && now && now != this && !isAncestorOf(now))
@@ -171,27 +171,27 @@ void FindPopup::refill()
 
 void FindPopup::takeTyped()
 {
-    const auto choice = completion_.choose(field_->text().toStdString());
-    switch (choice.verdict) {
-    case marking::NameCompletion::Verdict::chosen: choose(choice.name); break;
-    case marking::NameCompletion::Verdict::several: showNote(finderText(kSeveralNamesMessage), true, true); break;
-    case marking::NameCompletion::Verdict::none: showNote(finderText(kNoSuchNameMessage), true, true); break;
-    }
+    // Every UTF-16 unit goes, a NUL among them: nothing pasted is cut.
+    const QByteArray typed = field_->text().toUtf8();
+    takeText(std::string(typed.constData(), std::size_t(typed.size())));
 }
 
 void FindPopup::take(const QListWidgetItem* item)
 {
     if (!item || !isVisible())
         return;
-    choose(item->data(kComposedNameRole).toString().toStdString());
+    takeText(item->data(kComposedNameRole).toString().toStdString());
 }
 
 // The owner places the focus before the finder hides, so the focus never passes through
 // whatever follows the finder in the window's order (a screen reader would read it).
-void FindPopup::choose(const std::string& name)
+void FindPopup::takeText(const std::string& text)
 {
-    chosen_(name);
-    hide();
+    switch (take_(text)) {
+    case Taken::chosen: hide(); break;
+    case Taken::several: showNote(finderText(kSeveralNamesMessage), true, true); break;
+    case Taken::none: showNote(finderText(kNoSuchNameMessage), true, true); break;
+    }
 }
 
 void FindPopup::dismiss()

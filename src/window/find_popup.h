@@ -1,7 +1,7 @@
 // The finder: a small framed box laid over the window, with a field for a transistor's name,
 // the composable names that begin with what is typed (those with a record first, marked),
-// and a line for the keys or a message. It knows names only: a name chosen is handed to its
-// owner, which sets the marking and places the focus, and the box closes. Esc, a press
+// and a line for the keys or a message. It knows names only: the text taken is handed to its
+// owner, which chooses the name, sets the marking and places the focus, and the box closes. Esc, a press
 // outside it, or the focus leaving it closes it and changes nothing; Esc and the press give
 // the focus back to where it was.
 //
@@ -42,10 +42,14 @@ QString finderText(const char* text);
 
 class FindPopup final : public QFrame {
 public:
-    using ChosenHandler = std::function<void(const std::string& name)>;
+    // What the owner made of a text taken: a name chosen, or none for one of the two reasons.
+    enum class Taken { chosen, several, none };
+    // Given the text typed (Enter) or the name of a row (a click, Enter in the list); the owner
+    // sets the marking and places the focus for a name chosen.
+    using TakeHandler = std::function<Taken(const std::string& text)>;
 
     // window: the main window, inside which the finder opens.
-    FindPopup(QWidget* window, ChosenHandler chosen);
+    FindPopup(QWidget* window, TakeHandler take);
     ~FindPopup() override;
 
     void setCompletion(marking::NameCompletion completion);
@@ -66,7 +70,7 @@ private:
     void refill();
     void takeTyped();
     void take(const QListWidgetItem* item);
-    void choose(const std::string& name);
+    void takeText(const std::string& text);
     // Closes without choosing, the focus back where it was before the finder opened.
     void dismiss();
     // The hint, or a message (announced when `announce`).
@@ -75,7 +79,7 @@ private:
     // The list's cursor on row, read out as the focus there.
     void focusRow(int row);
 
-    ChosenHandler chosen_;
+    TakeHandler take_;
     marking::NameCompletion completion_;
     QLineEdit* field_;
     QListWidget* list_;

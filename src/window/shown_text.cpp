@@ -36,9 +36,9 @@ constexpr char kMarking[] = "Marking";
 // The heading is a phrase around the name, whose order English turns round.
 constexpr char kHeading[] = QT_TRANSLATE_NOOP("Marking", "Параметры транзистора %1");
 
-// The labels and units of src/lookup's parameter lines.
-constexpr char kLines[] = "Lines";
-constexpr const char* kLineLabels[] = {
+// The labels and units of the table of quantities (lookup/quantities.h) and the words
+// session/record_words.cpp puts around a record, in the contexts it asks for them.
+[[maybe_unused]] constexpr const char* kLineLabels[] = {
     QT_TRANSLATE_NOOP("Lines", "Стат.коэфф.перед.(мин(типовой)макс.)= "),
     QT_TRANSLATE_NOOP("Lines", "Ik_имп="),
     QT_TRANSLATE_NOOP("Lines", "Uke="),
@@ -46,7 +46,7 @@ constexpr const char* kLineLabels[] = {
     QT_TRANSLATE_NOOP("Lines", "Fгр="),
     QT_TRANSLATE_NOOP("Lines", "Pрасс="),
 };
-constexpr const char* kLineUnits[] = {
+[[maybe_unused]] constexpr const char* kLineUnits[] = {
     QT_TRANSLATE_NOOP("Lines", " В"),
     QT_TRANSLATE_NOOP("Lines", " мА"),
     QT_TRANSLATE_NOOP("Lines", " МГц"),
@@ -54,13 +54,11 @@ constexpr const char* kLineUnits[] = {
 };
 [[maybe_unused]] constexpr const char* kLineWords[] = {QT_TRANSLATE_NOOP("Lines", "нет в базе данных")};
 
-// The words src/lookup puts around a record's remark in the tips.
-constexpr char kTips[] = "Tips";
-[[maybe_unused]] constexpr const char* kTipWords[] = {QT_TRANSLATE_NOOP("Tips", "нет данных в источниках")};
-constexpr const char* kTipLeads[] = {QT_TRANSLATE_NOOP("Tips", "Источники: "), QT_TRANSLATE_NOOP("Tips", "Источник: ")};
-constexpr const char* kTipTails[] = {QT_TRANSLATE_NOOP("Tips", " и др.")};
+[[maybe_unused]] constexpr const char* kTipWords[] = {
+    QT_TRANSLATE_NOOP("Tips", "нет данных в источниках"), QT_TRANSLATE_NOOP("Tips", "Источники: "),
+    QT_TRANSLATE_NOOP("Tips", "Источник: "), QT_TRANSLATE_NOOP("Tips", " и др.")};
 
-// The words src/marking and src/lookup compose for screen readers only.
+// The words src/marking and session/record_words.cpp compose for screen readers only.
 constexpr char kSpoken[] = "Spoken";
 [[maybe_unused]] constexpr const char* kSpokenWords[] = {
     QT_TRANSLATE_NOOP("Spoken", "тёмно-коричневый"),
@@ -109,27 +107,6 @@ QString shownWord(const QString& word)
     return utf8(marking::latinName(word.toStdString()));
 }
 
-// Replaces a known lead and a known tail of text in their English words.
-QString shownAround(const char* context, QString text, const char* const* leads, std::size_t leadCount,
-                    const char* const* tails, std::size_t tailCount)
-{
-    for (std::size_t i = 0; i < leadCount; ++i) {
-        const QString lead = QString::fromUtf8(leads[i]);
-        if (text.startsWith(lead)) {
-            text = translated(context, lead) + text.mid(lead.size());
-            break;
-        }
-    }
-    for (std::size_t i = 0; i < tailCount; ++i) {
-        const QString tail = QString::fromUtf8(tails[i]);
-        if (text.endsWith(tail)) {
-            text = text.chopped(tail.size()) + translated(context, tail);
-            break;
-        }
-    }
-    return text;
-}
-
 bool english() { return interfaceLanguage() == Language::English; }
 
 }  // namespace
@@ -152,29 +129,13 @@ QString shownMarking(std::string_view composed)
     return words.join(u' ');
 }
 
-QString shownLine(std::string_view line)
+session::Say shownWords()
 {
-    const QString text = utf8(line);
     if (!english())
-        return text;
-    if (hasTranslation(kLines, text))
-        return translated(kLines, text);
-    return shownAround(kLines, text, kLineLabels, std::size(kLineLabels), kLineUnits, std::size(kLineUnits));
-}
-
-QString shownTip(std::string_view tip)
-{
-    const QString text = utf8(tip);
-    if (!english())
-        return text;
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines) {
-        if (hasTranslation(kTips, line))
-            line = translated(kTips, line);
-        else
-            line = shownAround(kTips, line, kTipLeads, std::size(kTipLeads), kTipTails, std::size(kTipTails));
-    }
-    return lines.join(u'\n');
+        return {};
+    return [](const char* context, std::string_view word) {
+        return QCoreApplication::translate(context, std::string(word).c_str()).toStdString();
+    };
 }
 
 QString shownSpoken(std::string_view spoken)

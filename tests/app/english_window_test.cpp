@@ -4,6 +4,7 @@
 #include "running_window.h"
 #include "window/find_popup.h"
 #include "window/interface_language.h"
+#include "session/record_words.h"
 #include "window/shown_text.h"
 
 #include <gtest/gtest.h>
@@ -202,25 +203,37 @@ TEST(InterfaceLanguage, EnglishOnlyForAnEnglishLocaleOrLanguage)
     EXPECT_EQ(ormis::window::languageNamed("EN"), std::nullopt);
 }
 
-// The texts the window-free parts compose, piece by piece, as the English window shows them.
+// The texts the window-free parts compose, and the record's words, piece by piece, as the
+// English window shows them.
 TEST(ShownText, EnglishWordsAroundRussianData)
 {
+    using ormis::lookup::Number;
+    ormis::lookup::Record record = ormis::lookup::recordNotFound();
+    record.found = true;
+    record.quantities[1].value = Number{ormis::jet::Value(12345678.0f)};
+    record.quantities[0].value = Number{ormis::jet::Value(1.0f)};
+    record.notes = {true, "Справочный лист.", "https://a.ru https://b.ru https://c.ru https://d.ru", ""};
+    const auto line = [](const ormis::lookup::Record& r, std::size_t i) {
+        return QString::fromStdString(ormis::session::shownLines(r, ormis::window::shownWords())[i]);
+    };
+    const auto tip = [](const ormis::lookup::Record& r, std::size_t i) {
+        return QString::fromStdString(ormis::session::tipsOf(r, ormis::window::shownWords())[i]);
+    };
     ormis::window::useLanguage(ormis::window::Language::English);
     const std::pair<QString, QString> cases[] = {
         {ormis::window::shownMarking("КТ3102М(К)  декабрь 1986"), "KT3102M(K)  December 1986"},
         {ormis::window::shownMarking("КТ3107И   июнь   1977"), "KT3107I   June   1977"},
         {ormis::window::shownMarking("Параметры транзистора КП364Ж"), "KP364ZH transistor parameters"},
         {ormis::window::shownMarking("Месяц: тёмн.коричневый — октябрь"), "Month: dark brown — October"},
-        {ormis::window::shownLine("Ik_имп= 1.234568E+07 мА"), "Ic_pulse= 1.234568E+07 mA"},
-        {ormis::window::shownLine("Fгр= —"), "fT= —"},
-        {ormis::window::shownLine("нет в базе данных"), "not in the database"},
-        {ormis::window::shownLine(""), ""},
-        {ormis::window::shownTip("нет данных в источниках\nСправочный лист.\nИсточники: a.ru, b.ru, c.ru и др."),
-         q("no figure in the sources\nСправочный лист.\nSources: a.ru, b.ru, c.ru and others")},
+        {line(record, 1), "Ic_pulse= 1.234568E+07 mA"},
+        {line(record, 3), "fT= —"},
+        {line(ormis::lookup::recordNotFound(), 0), "not in the database"},
+        {line(ormis::lookup::recordNotFound(), 1), ""},
+        {tip(record, 4), q("no figure in the sources\nСправочный лист.\nSources: a.ru, b.ru, c.ru and others")},
     };
     for (const auto& [shown, expected] : cases)
         EXPECT_EQ(shown, expected);
     ormis::window::useLanguage(ormis::window::Language::Russian);
     EXPECT_EQ(ormis::window::shownMarking("КТ3102М(К)  декабрь 1986"), q("КТ3102М(К)  декабрь 1986"));
-    EXPECT_EQ(ormis::window::shownLine("Ik_имп= 1 мА"), q("Ik_имп= 1 мА"));
+    EXPECT_EQ(line(record, 0), q("Uke= 1 В"));
 }

@@ -6,12 +6,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "lookup/parameter_lines.h"
+#include "session/record_words.h"
 #include "lookup_fixture.h"
 
 namespace {
 
-ormis::lookup::Lines linesShown(ormis::app::Form1& form)
+ormis::session::Lines linesShown(ormis::app::Form1& form)
 {
     auto& ui = form.controls();
     return {ui.Text2.text().toStdString(), ui.Text3.text().toStdString(), ui.Text4.text().toStdString(),
@@ -35,10 +35,10 @@ TEST(LookupInTheWindow, MissingColumnAtAClickEndsWithStatusOne)
 
     ormis::app::Form1 form;
     ASSERT_TRUE(form.Form_Load()) << "no column is read while no name matches";
-    EXPECT_EQ(linesShown(form), ormis::lookup::noDataLines());
+    EXPECT_EQ(linesShown(form), ormis::session::noDataLines());
 
     QTimer::singleShot(0, [&form] { form.sw_Click(); });
     QTimer::singleShot(20000, [] { QCoreApplication::exit(99); });  // a hang fails the test instead of stalling it
     EXPECT_EQ(QCoreApplication::exec(), ormis::app::Form1::kDatabaseErrorStatus);
-    EXPECT_EQ(linesShown(form), ormis::lookup::noDataLines()) << "no half-filled lines";
+    EXPECT_EQ(linesShown(form), ormis::session::noDataLines()) << "no half-filled lines";
 }

@@ -1,7 +1,6 @@
 // The tooltips of the heading and the six lines, composed from the current record
-// without a window: the remark, the sites of the source, and why a line is empty.
-#include "lookup/parameter_tips.h"
-#include "lookup/short_source.h"
+// found, without a window: the remark, the sites of the source, and why a line is empty.
+#include "session/record_words.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +10,9 @@
 using ormis::jet::Null;
 using ormis::jet::Value;
 using ormis::lookup::baza;
-using ormis::lookup::shortSource;
-using ormis::lookup::Tips;
-using ormis::lookup::tipsOf;
+using ormis::session::shortSource;
+using ormis::session::Tips;
+using ormis::session::tipsOf;
 using ormis::test::annotatedTransistor;
 using ormis::test::RecordedLines;
 using ormis::test::ScratchDir;
@@ -78,10 +77,8 @@ protected:
     {
         RecordedLines lines;
         auto found = baza(rs, name, lines);
-        EXPECT_TRUE(found.ok() && *found) << name;
-        auto tips = tipsOf(rs);
-        EXPECT_TRUE(tips.ok()) << (tips.ok() ? "" : tips.error().text);
-        return tips.ok() ? *tips : Tips{};
+        EXPECT_TRUE(found.ok() && *found) << (found.ok() ? name : found.error().text);
+        return lines.records.empty() ? Tips{} : tipsOf(lines.records.back());
     }
     ScratchDir dir;
     ormis::lookup::Recordset rs = ormis::test::openTable(
@@ -118,9 +115,8 @@ TEST_F(RecordTips, NoRecordMeansNoTips)
 {
     RecordedLines lines;
     ASSERT_FALSE(*baza(rs, "КТ999Я", lines));
-    auto tips = tipsOf(rs);
-    ASSERT_TRUE(tips.ok());
-    EXPECT_EQ(*tips, Tips{});
+    ASSERT_EQ(lines.records.size(), 1u);
+    EXPECT_EQ(tipsOf(lines.records.back()), Tips{});
 }
 
 // A trans.mdb from before the remark and source columns, or with only one of them:
@@ -140,10 +136,10 @@ TEST(TipsOfAnOlderTable, AreEmptyWithoutAnError)
         }
         auto rs = ormis::test::openTable(ormis::test::writeDb(dir / "trans.mdb", {row}, columns));
         RecordedLines lines;
-        ASSERT_TRUE(*baza(rs, "КТ502Г", lines));
-        auto tips = tipsOf(rs);
-        ASSERT_TRUE(tips.ok()) << tips.error().text;
-        EXPECT_EQ(*tips, Tips{});
+        auto found = baza(rs, "КТ502Г", lines);
+        ASSERT_TRUE(found.ok()) << found.error().text;
+        ASSERT_TRUE(*found);
+        EXPECT_EQ(tipsOf(lines.records.back()), Tips{});
     }
 }
 

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "lookup/parameter_lines.h"
+#include "session/record_words.h"
 #include "lookup_fixture.h"
 
 using ormis::jet::ColumnType;
 using ormis::jet::Null;
 using ormis::lookup::baza;
-using ormis::lookup::Lines;
-using ormis::lookup::noDataLines;
+using ormis::session::Lines;
+using ormis::session::noDataLines;
 using ormis::lookup::polja;
 using ormis::test::RecordedLines;
 using ormis::test::ScratchDir;
@@ -85,7 +85,7 @@ TEST_F(Search, MatchesExactNamesOnly)
     }
 }
 
-// The window runs baza, then polja: after a hit both write the same lines,
+// baza runs polja on a hit, and polja again writes the same lines,
 // after a miss polja leaves the no-data state alone.
 TEST_F(Search, BazaThenPoljaAsTheWindowRunsThem)
 {

@@ -1,55 +1,80 @@
-#include "lookup/parameter_tips.h"
-#include "lookup/spoken_lines.h"
+// The six lines as a screen reader says them, made from the record's values, never from the
+// text the lines show.
+#include "session/record_words.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace ormis::lookup;
+using ormis::session::kNoSourceData;
+using ormis::session::lineNote;
+using ormis::session::spokenName;
+using ormis::session::spokenValue;
+
+namespace {
+
+Record withValue(std::size_t i, Amount value)
+{
+    Record record = recordNotFound();
+    record.found = true;
+    record.quantities[i].value = std::move(value);
+    return record;
+}
+
+Number single(float v) { return Number{ormis::jet::Value(v)}; }
+
+}  // namespace
 
 TEST(SpokenLines, EachLineIsAQuantityInWords)
 {
-    EXPECT_EQ(lineQuantity(0), "Напряжение коллектор-эмиттер");
-    EXPECT_EQ(lineQuantity(5), "Статический коэффициент передачи тока");
+    EXPECT_EQ(spokenName(0), "Напряжение коллектор-эмиттер");
+    EXPECT_EQ(spokenName(5), "Статический коэффициент передачи тока");
     for (std::size_t i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_FALSE(lineQuantity(i).empty());
-        EXPECT_EQ(lineQuantity(i).find_first_of("=_.()"), std::string::npos);
-        EXPECT_EQ(lineQuantity(i).find("—"), std::string::npos);
+        EXPECT_FALSE(spokenName(i).empty());
+        EXPECT_EQ(spokenName(i).find_first_of("=_.()"), std::string::npos);
+        EXPECT_EQ(spokenName(i).find("—"), std::string::npos);
     }
-    EXPECT_EQ(lineQuantity(6), "");
+    EXPECT_EQ(spokenName(6), "");
 }
 
 TEST(SpokenLines, ValuesAreSaidWithoutTheSymbolsShown)
 {
     const struct {
         std::size_t line;
-        const char* shown;
+        Amount value;
         const char* said;
     } cases[] = {
-        {0, "Uke= 25 В", "25 вольт"},
-        {0, "Uke=  25 В", "25 вольт"},
-        {1, "Ik_имп= 0.5 мА", "0,5 миллиампер"},
-        {2, "Ik= —", "нет данных"},
-        {3, "Fгр= 300 МГц", "300 мегагерц"},
-        {4, "Pрасс= 350 мВт", "350 милливатт"},
-        {0, "Uke=45", "45"},  // text stored in a number column, shown as it stands
-        {5, "Стат.коэфф.перед.(мин(типовой)макс.)= 40(120)240", "минимум 40, типовое 120, максимум 240"},
-        {5, "Стат.коэфф.перед.(мин(типовой)макс.)= 80(-)240", "минимум 80, максимум 240"},
-        {5, "Стат.коэфф.перед.(мин(типовой)макс.)= -(-)-", "нет данных"},
-        {5, "Стат.коэфф.перед.(мин(типовой)макс.)= 150", "150"},
-        {5, "Стат.коэфф.перед.(мин(типовой)макс.)= —", "нет данных"},
-        {0, "нет в базе данных", "нет в базе данных"},
-        {1, "", "нет данных"},
+        {0, single(25), "25 вольт"},
+        {0, std::string(" 25 "), "25 вольт"},  // text stored in a number column: its blanks aside
+        {1, std::string("0.5"), "0,5 миллиампер"},
+        {1, single(0.5f), ",5 миллиампер"},  // as N writes it
+        {2, NoValue{}, "нет данных"},
+        {3, single(300), "300 мегагерц"},
+        {4, single(350), "350 милливатт"},
+        {0, std::string("45"), "45 вольт"},
+        {5, std::string("40(120)240"), "минимум 40, типовое 120, максимум 240"},
+        {5, std::string("80(-)240"), "минимум 80, максимум 240"},
+        {5, std::string("-(-)-"), "нет данных"},
+        {5, std::string("150"), "150"},
+        {5, single(150), "150"},  // a number in "beta"
+        {5, NoValue{}, "нет данных"},
+        {5, std::string(""), "нет данных"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(spokenLineValue(c.line, c.shown), c.said) << c.shown;
+        EXPECT_EQ(spokenValue(withValue(c.line, c.value), c.line), c.said) << c.line << " " << c.said;
+    EXPECT_EQ(spokenValue(recordNotFound(), 0), "нет в базе данных") << "the line for a name the table lacks";
+    EXPECT_EQ(spokenValue(recordNotFound(), 1), "нет данных");
 }
 
 TEST(SpokenLines, ALineNoteKeepsOnlyWhatIsTrueOfTheLine)
 {
-    const std::string remark = "Справочный лист radiolibrary.ru.\nИсточник: radiolibrary.ru";
-    EXPECT_EQ(lineNote(std::string(kNoSourceData) + "\n" + remark), kNoSourceData);
-    EXPECT_EQ(lineNote(remark), "");
-    EXPECT_EQ(lineNote(""), "");
+    Record record = withValue(0, NoValue{});
+    record.quantities[1].value = single(1);
+    record.notes = {true, "Справочный лист radiolibrary.ru.", "https://radiolibrary.ru/x", ""};
+    EXPECT_EQ(lineNote(record, 0), kNoSourceData);
+    EXPECT_EQ(lineNote(record, 1), "");
+    record.notes = {};
+    EXPECT_EQ(lineNote(record, 0), "") << "without notes nothing is claimed";
 }

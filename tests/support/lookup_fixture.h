@@ -11,7 +11,8 @@
 
 #include "jet/write/jet3_writer.h"
 #include "lookup/dao.h"
-#include "lookup/parameter_lines.h"
+#include "lookup/search.h"
+#include "session/record_words.h"
 #include "scratch_dir.h"
 
 namespace ormis::test {
@@ -80,10 +81,15 @@ inline lookup::Recordset openTable(const std::filesystem::path& file)
     return std::move(*rs);
 }
 
-// Every write of the six lines, in order.
-struct RecordedLines : lookup::ParameterLines {
-    std::vector<lookup::Lines> writes;
-    void setParameterLines(const lookup::Lines& lines) override { writes.push_back(lines); }
+// Every record given, as the six lines it shows, in order.
+struct RecordedLines : lookup::RecordSink {
+    std::vector<session::Lines> writes;
+    std::vector<lookup::Record> records;
+    void showRecord(const lookup::Record& record) override
+    {
+        writes.push_back(session::shownLines(record));
+        records.push_back(record);
+    }
 };
 
 }  // namespace ormis::test

@@ -1,6 +1,6 @@
 // The window's whole use of trans.mdb, in its order and through its lookup
 // code: open, the table, the names with a record (for the finder), then for
-// every name the marking composes the search, its six lines and its tips.
+// every name the marking composes the search with its record (the six quantities and the tips).
 // The first engine error ends it, as it ends the program; none means the
 // window could show every name. The check-against-lookup test and the
 // lookup fuzzer both drive it.
@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "lookup/dao.h"
-#include "lookup/parameter_tips.h"
 #include "lookup/recorded_names.h"
 #include "lookup/search.h"
 #include "lookup/transistor_table.h"
@@ -18,9 +17,9 @@
 
 namespace ormis::test {
 
-class DiscardedLines : public lookup::ParameterLines {
+class DiscardedLines : public lookup::RecordSink {
 public:
-    void setParameterLines(const lookup::Lines&) override {}
+    void showRecord(const lookup::Record&) override {}
 };
 
 inline std::optional<jet::JetError> lookUpAsTheWindow(const std::filesystem::path& file)
@@ -41,10 +40,6 @@ inline std::optional<jet::JetError> lookUpAsTheWindow(const std::filesystem::pat
         auto found = lookup::baza(*rs, m.name, lines);
         if (!found)
             return found.error();
-        if (auto filled = lookup::polja(*rs, lines); !filled)
-            return filled.error();
-        if (auto tips = lookup::tipsOf(*rs); !tips)
-            return tips.error();
     }
     return std::nullopt;
 }

@@ -62,10 +62,12 @@ Shown shownBy(const WebWindow& w)
     s.scheme = w.schemeCaption();
     s.line = w.markingLine();
     s.heading = w.heading();
-    s.lines.assign(w.lines().begin(), w.lines().end());
-    s.tips.assign(w.tips().begin(), w.tips().end());
+    const auto lines = w.lines();
+    const auto tips = w.tips();
+    s.lines.assign(lines.begin(), lines.end());
+    s.tips.assign(tips.begin(), tips.end());
     for (int k = 6; k <= 11; ++k) {
-        s.dotNames.push_back(ormis::marking::dotDescription(w.marking, k));
+        s.dotNames.push_back(ormis::marking::dotDescription(w.marking(), k));
         s.dotFills.push_back(w.dotFill(k));
         s.dotsVisible.push_back(w.dotVisible(k));
     }

@@ -2,8 +2,7 @@
 
 #include <variant>
 
-#include "lookup/parameter_lines.h"
-#include "lookup/parameter_tips.h"
+#include "lookup/record.h"
 #include "lookup/recorded_names.h"
 #include "lookup/search.h"
 #include "lookup/transistor_table.h"
@@ -15,9 +14,9 @@ namespace {
 using namespace ormis;
 
 // The window's six text boxes, for a walk that only wants to know whether they could be filled.
-class NoLines : public lookup::ParameterLines {
+class NoLines : public lookup::RecordSink {
 public:
-    void setParameterLines(const lookup::Lines&) override {}
+    void showRecord(const lookup::Record&) override {}
 };
 
 std::string recordPlace(std::size_t record) { return "запись " + std::to_string(record); }
@@ -50,7 +49,7 @@ void walkRecords(lookup::Recordset& rs, bool canShowLines, WalkResult& result)
                 ++result.nullNames;
         }
         if (clean && canShowLines) {
-            if (auto lines = lookup::linesOf(rs); !lines)
+            if (auto lines = lookup::quantitiesOf(rs); !lines)
                 result.faults.push_back({lines.error(), recordPlace(record) + ", строки параметров"});
             else if (auto tips = lookup::tipsOf(rs); !tips)
                 result.faults.push_back({tips.error(), recordPlace(record) + ", подсказки"});

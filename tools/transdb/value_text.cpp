@@ -1,6 +1,6 @@
 #include "transdb/value_text.h"
 
-#include "lookup/decimal_text.h"
+#include "text/decimal_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -35,7 +35,7 @@ std::optional<std::int64_t> parseInteger(std::string_view s, std::int64_t min, s
 
 // The fewest digits that read back as v, as to_chars writes them, also where the standard
 // library has no floating-point to_chars.
-template <class T> std::string shortest(T v) { return ormis::lookup::shortestDecimal(v); }
+template <class T> std::string shortest(T v) { return ormis::text::shortestDecimal(v); }
 
 std::string hex(const std::uint8_t* b, std::size_t n)
 {

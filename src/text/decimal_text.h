@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace ormis::lookup {
+namespace ormis::text {
 
 // As to_chars(v, general, significantDigits), i.e. printf's %.*g in the "C" locale:
 // 2.5, 1.234568e+07, 1e-05. significantDigits 1..17; v finite.
@@ -17,4 +17,4 @@ std::string generalDecimal(double v, int significantDigits);
 std::string shortestDecimal(float v);
 std::string shortestDecimal(double v);
 
-}  // namespace ormis::lookup
+}  // namespace ormis::text

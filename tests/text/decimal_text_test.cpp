@@ -1,4 +1,4 @@
-#include "lookup/decimal_text.h"
+#include "text/decimal_text.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <random>
 #include <string>
 
-using ormis::lookup::generalDecimal;
-using ormis::lookup::shortestDecimal;
+using ormis::text::generalDecimal;
+using ormis::text::shortestDecimal;
 
 namespace {
 

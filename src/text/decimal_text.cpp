@@ -1,4 +1,4 @@
-#include "lookup/decimal_text.h"
+#include "text/decimal_text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace ormis::lookup {
+namespace ormis::text {
 namespace {
 
 // A finite magnitude's significant digits and decimal exponent: value = 0.d1d2d3... x 10^(exponent+1).
@@ -164,4 +164,4 @@ std::string generalDecimal(double v, int significantDigits)
 std::string shortestDecimal(float v) { return shortest(v); }
 std::string shortestDecimal(double v) { return shortest(v); }
 
-}  // namespace ormis::lookup
+}  // namespace ormis::text
