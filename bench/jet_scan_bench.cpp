@@ -6,6 +6,8 @@
 //   build/bench/jet_scan_bench --benchmark_min_time=1   (bench/run-all.sh runs it with the rest)
 #include <benchmark/benchmark.h>
 
+#include "table_columns.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,17 +37,10 @@ public:
         dir_ = std::filesystem::temp_directory_path() / ("ormis-bench-" + std::to_string(rd()));
         std::filesystem::create_directories(dir_);
         file_ = dir_ / "trans.mdb";
-        const ormis::jet::TableSpec table{"transistor",
-                                          {{"transname", ColumnType::Text, 20},
-                                           {"Uke", ColumnType::Single},
-                                           {"Ikmax", ColumnType::Single},
-                                           {"Ik", ColumnType::Single},
-                                           {"Fgr", ColumnType::Single},
-                                           {"Prass", ColumnType::Single},
-                                           {"beta", ColumnType::Text, 40},
-                                           {"structure", ColumnType::Text, 20},
-                                           {"source", ColumnType::Memo},
-                                           {"notes", ColumnType::Memo}}};
+        ormis::jet::TableSpec table{"transistor", ormis::test::transistorTableColumns(40)};
+        table.columns.push_back({"structure", ColumnType::Text, 20});
+        table.columns.push_back({"source", ColumnType::Memo});
+        table.columns.push_back({"notes", ColumnType::Memo});
         std::vector<std::vector<Value>> rows;
         rows.reserve(kRecords);
         for (int i = 0; i < kRecords; ++i) {

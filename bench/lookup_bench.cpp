@@ -3,6 +3,8 @@
 // ns_per_record; the search should cost at most 1.5 times the raw scan.
 #include <benchmark/benchmark.h>
 
+#include "table_columns.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -39,14 +41,7 @@ struct BenchDatabase {
         for (int i = 0; i < kRecords; ++i)
             rows.push_back({nameOf(i), 25.0f, 150.0f, 100.0f, 5.0f, 350.0f, std::string("40(-)240")});
         auto written = ormis::jet::writeJet3(file,
-                                             {"transistor",
-                                              {{"transname", ColumnType::Text, 20},
-                                               {"Uke", ColumnType::Single},
-                                               {"Ikmax", ColumnType::Single},
-                                               {"Ik", ColumnType::Single},
-                                               {"Fgr", ColumnType::Single},
-                                               {"Prass", ColumnType::Single},
-                                               {"beta", ColumnType::Text, 40}}},
+                                             {"transistor", ormis::test::transistorTableColumns(40)},
                                              rows);
         if (!written)
             std::fprintf(stderr, "cannot write %s: %s\n", file.c_str(), written.error().text.c_str());

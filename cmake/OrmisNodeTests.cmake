@@ -30,6 +30,7 @@ endfunction()
 add_subdirectory(tests/text)
 add_subdirectory(tests/marking)
 add_subdirectory(tests/lookup)
+add_subdirectory(tests/session)
 ormis_add_gtest(NAME jet_read_tests
     SOURCES tests/jet/read/reader_corrupt_test.cpp tests/jet/read/reader_decoders_test.cpp
         tests/jet/read/reader_files_test.cpp tests/jet/read/reader_samples_test.cpp tests/jet/read/reader_sweep_test.cpp

@@ -4,9 +4,8 @@
   'use strict';
 
   const SVG = 'http://www.w3.org/2000/svg';
-  // The part of the window the package and its palettes occupy, in twips.
-  const STAGE = { x: 0, y: 300, w: 2700, h: 3250 };
-  const LEAD_LETTERS = ['К', 'Б', 'Э'];
+  // The part of the window the package and its palettes occupy, in twips, as the core hands it.
+  let STAGE = null;
 
   const $ = (id) => document.getElementById(id);
   let core = null;
@@ -17,9 +16,40 @@
   const palettes = [];     // the group element by palette p
   const swatchButtons = {}; // by swatch index
 
-  const call = (name, ...args) => {
-    const types = args.map((a) => (typeof a === 'string' ? 'string' : 'number'));
-    return JSON.parse(core.ccall(name, 'string', types, args));
+  const call = (name, ...args) => JSON.parse(core.ccall(name, 'string', args.map(() => 'number'), args));
+  // A text goes to the core as its UTF-8 bytes on the heap and their length, whole: a NUL in
+  // it is a character like any other.
+  const callWithText = (name, text) => {
+    const length = core.lengthBytesUTF8(text);
+    const bytes = core._malloc(length + 1);
+    try {
+      core.stringToUTF8(text, bytes, length + 1);
+      return JSON.parse(core.ccall(name, 'string', ['number', 'number'], [bytes, length]));
+    } finally {
+      core._free(bytes);
+    }
+  };
+  // The key codes the core reads, by KeyboardEvent.key; -1 for one it does not answer.
+  const keyCode = (key) => layout.keys.indexOf(key === 'Spacebar' ? ' ' : key);
+  // Where the finder took the focus from, for Esc to give it back.
+  let focusBeforeFinder = null;
+  // The focus the core's last answer names. A dot is focused before the page shows the answer,
+  // so it is focused when it takes its new colour; a swatch once its palette is shown.
+  const focusTarget = (s) => {
+    const f = s && s.focus;
+    if (!f) return null;
+    if (f.on === 'dot') return dotButtons[f.k];
+    if (f.on === 'swatch') return swatchButtons[f.i];
+    if (f.on === 'back') return focusBeforeFinder;
+    return null;
+  };
+  const act = (answer) => {
+    const next = answer.state || answer;
+    const target = focusTarget(next);
+    if (target && next.focus.on === 'dot' && !target.hidden) target.focus();
+    render(answer);
+    if (target && document.activeElement !== target) target.focus();
+    return next;
   };
   // Twips as a share of the stage's width (the stage keeps the package's aspect ratio).
   const cqw = (twips) => (twips / STAGE.w) * 100 + 'cqw';
@@ -47,7 +77,7 @@
       const lead = e[k];
       pkg.append(svg('rect', { x: lead.left, y: lead.y - 20 - lead.h / 2, width: lead.w, height: lead.h, class: 'lead' }));
       const letter = svg('text', { x: lead.x, y: lead.y - 20 + lead.h / 2 + 230, class: 'lead-letter' });
-      letter.textContent = LEAD_LETTERS[k - 3];
+      letter.textContent = layout.leadLetters[k - 3];
       pkg.append(letter);
     }
     const body = e[1];
@@ -76,7 +106,7 @@
       place(button, dot.x, dot.y, 2 * dot.rx, 2 * dot.ry);
       button.addEventListener('click', (ev) => pressDot(palette, ev.detail === 0));
       button.addEventListener('keydown', (ev) => {
-        if (ev.key === 'Escape') { ev.preventDefault(); render(call('ormis_escape', palette.p)); }
+        if (ev.key === 'Escape') { ev.preventDefault(); act(call('ormis_dot_key', palette.dot, keyCode('Escape'))); }
       });
       dotButtons[palette.dot] = button;
       holder.append(button);
@@ -88,7 +118,7 @@
     const group = document.createElement('div');
     group.className = 'palette';
     group.setAttribute('role', 'group');
-    group.setAttribute('aria-label', { type: 'Тип', letter: 'Группа', month: 'Месяц', year: 'Год' }[palette.role]);
+    group.setAttribute('aria-label', palette.label);
     group.hidden = true;
     place(group, palette.panel.x, palette.panel.y, palette.panel.w, palette.panel.h);
     for (const s of palette.swatches) {
@@ -112,7 +142,7 @@
       words.firstChild.textContent = s.name.replace(/\./g, '.\u200b');
       words.lastChild.textContent = s.meaning;
       b.append(chip, words);
-      b.addEventListener('click', () => choose(palette, s.i));
+      b.addEventListener('click', (ev) => choose(palette, s.i, ev.detail === 0));
       b.addEventListener('keydown', (ev) => swatchKey(ev, palette, s.i));
       swatchButtons[s.i] = b;
       group.append(b);
@@ -121,36 +151,34 @@
     return group;
   }
 
+  // Space or Enter on a dot is the core's key on the dot: its palette opens on the swatch of its colour.
   function pressDot(palette, fromKeyboard) {
-    render(call('ormis_press_dot', palette.dot));
-    if (fromKeyboard && state.dots.find((d) => d.p === palette.p).open)
-      swatchButtons[state.dots.find((d) => d.p === palette.p).chosen].focus();
+    if (fromKeyboard) act(call('ormis_dot_key', palette.dot, keyCode('Enter')));
+    else render(call('ormis_press_dot', palette.dot));
   }
 
   // The focus goes back to the dot first, so the dot is focused when it takes its colour.
-  function choose(palette, i) {
+  // From the keyboard (Space or Enter, which click the button) the core's key on the swatch.
+  function choose(palette, i, fromKeyboard) {
+    if (fromKeyboard) {
+      act(call('ormis_swatch_key', i, keyCode('Enter')));
+      return;
+    }
     dotButtons[palette.dot].focus();
     render(call('ormis_choose', i));
   }
 
-  // Arrows move through the palette, wrapping at either end; Esc closes it unchanged.
+  // Arrows and Esc on a swatch are the core's keys: it moves the focus or closes the palette.
   function swatchKey(ev, palette, i) {
-    const step = { ArrowUp: -1, ArrowLeft: -1, ArrowDown: 1, ArrowRight: 1 }[ev.key];
-    if (step) {
-      ev.preventDefault();
-      const first = palette.swatches[0].i;
-      const count = palette.swatches.length;
-      swatchButtons[first + ((i - first + step + count) % count)].focus();
-    } else if (ev.key === 'Escape') {
-      ev.preventDefault();
-      dotButtons[palette.dot].focus();
-      render(call('ormis_escape', palette.p));
-    }
+    if (!/^Arrow|^Escape$/.test(ev.key)) return;
+    const code = keyCode(ev.key);
+    ev.preventDefault();
+    act(call('ormis_swatch_key', i, code));
   }
 
   function buildLines() {
     const list = $('lines');
-    for (let n = 0; n < 6; ++n) {
+    for (let n = 0; n < layout.lineCount; ++n) {
       const li = document.createElement('li');
       li.tabIndex = 0;
       li.id = 'line-' + n;
@@ -222,7 +250,7 @@
     };
     const refill = () => {
       list.textContent = '';
-      const offers = call('ormis_offers', field.value);
+      const offers = callWithText('ormis_offers', field.value);
       offers.slice(0, 200).forEach((o, n) => {
         const li = document.createElement('li');
         li.setAttribute('role', 'option');
@@ -246,19 +274,23 @@
       note.classList.remove('message');
     };
     const take = (text) => {
-      const found = call('ormis_find', text);
-      render(found.state);
+      const found = callWithText('ormis_find', text);
       if (found.chosen) {
         close();
         field.value = '';
         note.textContent = '';
+        act(found);
       } else {
+        render(found.state);
         note.textContent = found.message;
         note.classList.add('message');
       }
     };
     field.addEventListener('input', refill);
-    field.addEventListener('focus', refill);
+    field.addEventListener('focus', (ev) => {
+      if (ev.relatedTarget && ev.relatedTarget !== field) focusBeforeFinder = ev.relatedTarget;
+      refill();
+    });
     field.addEventListener('blur', close);
     field.addEventListener('keydown', (ev) => {
       const count = options().length;
@@ -277,7 +309,7 @@
         close();
         field.value = '';
         note.textContent = '';
-        dotButtons[state.dots.find((d) => d.visible).k].focus();
+        act(call('ormis_finder_escape'));
       }
     });
     $('finder').addEventListener('submit', (ev) => ev.preventDefault());
@@ -293,6 +325,7 @@
   function start(module) {
     core = module;
     layout = JSON.parse(core.ccall('ormis_layout', 'string', [], []));
+    STAGE = layout.stage;
     drawPackage();
     buildDots();
     buildLines();

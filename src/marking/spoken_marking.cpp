@@ -80,6 +80,11 @@ std::string spokenResult(const std::string& name, bool inDatabase)
     return name + ", " + (inDatabase ? kInDatabase : kNotInDatabase);
 }
 
+std::string paletteRole(int p)
+{
+    return p >= 0 && p < kPaletteCount ? std::string(roleWord(kPalettes[p].role)) : std::string();
+}
+
 std::string paletteName(int p)
 {
     if (p < 0 || p >= kPaletteCount)

@@ -34,6 +34,9 @@ inline constexpr char kInDatabase[] = "есть в базе";
 inline constexpr char kNotInDatabase[] = "нет в базе данных";
 std::string spokenResult(const std::string& name, bool inDatabase);
 
+// What palette p's dot decides, in one word: "Тип", "Группа", "Месяц", "Год".
+std::string paletteRole(int p);
+
 // Palette p's pane, named for what it chooses: "Палитра типа", "Палитра группы",
 // "Палитра месяца", "Палитра года".
 std::string paletteName(int p);

@@ -23,7 +23,9 @@ char32_t upper(char32_t c)
     return c;
 }
 
-bool isBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; }
+// A byte-order mark pasted with a name (U+FEFF, from a file saved as "UTF-8 with BOM") is
+// as invisible as a blank and goes with the blanks.
+bool isBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\uFEFF'; }
 
 struct LetterPair {
     char32_t latin;

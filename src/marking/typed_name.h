@@ -10,7 +10,7 @@
 
 namespace ormis::marking {
 
-// The typed text as the marking writes names: blanks dropped, every letter upper case,
+// The typed text as the marking writes names: blanks (and a byte-order mark) dropped, every letter upper case,
 // Cyrillic kept, Latin read as datasheets transliterate it: KT and KP at the start give КТ
 // and КП, and A→А, B→Б, V→В, G→Г, D→Д, E→Е, ZH and J→Ж, I→И, K→К, L→Л, M→М. A Z at the
 // very end reads as Ж, a ZH half typed. Anything else stays as it is and so begins no name.

@@ -1,10 +1,12 @@
 // The functions the page calls. Each returns JSON in a buffer that stays valid until the
-// next call; one window lives for the page's life.
+// next call; one window lives for the page's life. Texts come as UTF-8 bytes and their
+// length, so a NUL pasted into the finder is handed on like any other character.
 #include "web/window_json.h"
 
 #include <emscripten/emscripten.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -21,6 +23,13 @@ const char* handOut(std::string text)
     return held.c_str();
 }
 
+const char* state() { return handOut(ormis::web::stateJson(theWindow())); }
+
+std::string_view text(const char* bytes, int length)
+{
+    return bytes && length > 0 ? std::string_view(bytes, std::size_t(length)) : std::string_view();
+}
+
 }  // namespace
 
 extern "C" {
@@ -29,7 +38,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* ormis_open()
 {
     theWindow().open("/trans.mdb");
-    return handOut(ormis::web::stateJson(theWindow()));
+    return state();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ormis_layout() { return handOut(ormis::web::layoutJson(theWindow())); }
@@ -37,40 +46,60 @@ EMSCRIPTEN_KEEPALIVE const char* ormis_layout() { return handOut(ormis::web::lay
 EMSCRIPTEN_KEEPALIVE const char* ormis_press_dot(int k)
 {
     theWindow().pressDot(k);
-    return handOut(ormis::web::stateJson(theWindow()));
+    return state();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ormis_choose(int i)
 {
     theWindow().chooseSwatch(i);
-    return handOut(ormis::web::stateJson(theWindow()));
+    return state();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ormis_escape(int p)
 {
     theWindow().escape(p);
-    return handOut(ormis::web::stateJson(theWindow()));
+    return state();
+}
+
+// key: the codes of layoutJson's "keys".
+EMSCRIPTEN_KEEPALIVE const char* ormis_dot_key(int k, int key)
+{
+    theWindow().dotKey(k, key);
+    return state();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ormis_swatch_key(int i, int key)
+{
+    theWindow().swatchKey(i, key);
+    return state();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ormis_switch_scheme()
 {
     theWindow().switchScheme();
-    return handOut(ormis::web::stateJson(theWindow()));
+    return state();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* ormis_offers(const char* typed)
+EMSCRIPTEN_KEEPALIVE const char* ormis_offers(const char* typed, int length)
 {
-    return handOut(ormis::web::offersJson(theWindow(), typed));
+    return handOut(ormis::web::offersJson(theWindow(), text(typed, length)));
 }
 
 // {"chosen":bool,"message":"...","state":{...}}
-EMSCRIPTEN_KEEPALIVE const char* ormis_find(const char* typed)
+EMSCRIPTEN_KEEPALIVE const char* ormis_find(const char* typed, int length)
 {
-    const auto found = theWindow().find(typed);
+    const auto found = theWindow().find(text(typed, length));
     ormis::web::JsonWriter json;
     json.beginObject().key("chosen").value(found.chosen).key("message").value(found.message);
     json.key("state").raw(ormis::web::stateJson(theWindow()));
     return handOut(json.endObject().text());
+}
+
+// Esc in the finder: the state, its focus back where it was.
+EMSCRIPTEN_KEEPALIVE const char* ormis_finder_escape()
+{
+    theWindow().escapeFinder();
+    return state();
 }
 
 }  // extern "C"

@@ -18,6 +18,17 @@ void WebWindow::chooseSwatch(int i)
         session.cv_Click(static_cast<std::int16_t>(i));
 }
 
+session::Key WebWindow::keyOf(int key)
+{
+    return key >= 0 && key < int(std::size(kKeyNames)) ? static_cast<session::Key>(key) : session::Key::other;
+}
+
+void WebWindow::swatchKey(int i, int key)
+{
+    if (i >= 0 && i < marking::kSwatchCount)
+        session.swatchKey(i, keyOf(key));
+}
+
 WebWindow::FindResult WebWindow::find(std::string_view typed)
 {
     switch (session.find(typed).verdict) {

@@ -15,6 +15,10 @@
 
 namespace ormis::web {
 
+// The keys the page hands on, by their code: the order of session::Key, as the page's
+// KeyboardEvent.key names them.
+inline constexpr const char* kKeyNames[] = {" ", "Enter", "Escape", "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight"};
+
 class WebWindow {
 public:
     // The start-up from the default marking on. False with error() set when it fails.
@@ -28,6 +32,11 @@ public:
     void switchScheme() { session.sw_Click(); }
     // Esc on a dot or a swatch: the palette closes, nothing else changes.
     void escape(int p) { session.escape(p); }
+    // Keys on dot k and on swatch i, by the codes of keyCodes(); the focus they leave is in the state.
+    void dotKey(int k, int key) { session.dotKey(k, keyOf(key)); }
+    void swatchKey(int i, int key);
+    void escapeFinder() { session.escapeFinder(); }
+    static session::Key keyOf(int key);
     // The finder's Enter: what it takes, or the message for a text that takes nothing.
     // chosen: the clicks that compose the name have been made.
     struct FindResult {

@@ -1,5 +1,6 @@
 #include "web/window_json.h"
 
+#include "lookup/quantities.h"
 #include "marking/spoken_marking.h"
 #include "marking/swatch_table.h"
 #include "window/finder_texts.h"
@@ -71,6 +72,7 @@ void palettes(JsonWriter& json, const WebWindow& w)
         const auto& palette = marking::kPalettes[p];
         const float left = window::pall(p, bodyLeft, float(el.wel[1]));
         json.beginObject().key("p").value(p).key("role").value(roleName(palette.role));
+        json.key("label").value(marking::paletteRole(p));
         json.key("scheme").value(palette.scheme).key("dot").value(palette.dot);
         json.key("panel");
         rect(json, left, window::kPanelPlacements[p].palt, window::panelWidth(), window::panelHeight(p));
@@ -88,6 +90,20 @@ void palettes(JsonWriter& json, const WebWindow& w)
     json.endArray();
 }
 
+// The part of the window the page draws: the package and its palettes, in twips.
+constexpr double kStage[] = {0, 300, 2700, 3250};
+
+const char* focusName(session::Focus::On on)
+{
+    switch (on) {
+    case session::Focus::On::dot: return "dot";
+    case session::Focus::On::swatch: return "swatch";
+    case session::Focus::On::back: return "back";
+    case session::Focus::On::unchanged: break;
+    }
+    return "unchanged";
+}
+
 }  // namespace
 
 std::string layoutJson(const WebWindow& w)
@@ -96,7 +112,17 @@ std::string layoutJson(const WebWindow& w)
     const auto window = window::designWindow();
     json.beginObject().key("window");
     rect(json, 0, 0, window.wf, window.hf);
+    json.key("stage");
+    rect(json, kStage[0], kStage[1], kStage[2], kStage[3]);
     json.key("leadColour").value(cssColour(w.colours().silver));
+    json.key("leadLetters").beginArray();
+    for (const char* letter : window::kLeadLetters)
+        json.value(std::string_view(letter));
+    json.endArray().key("lineCount").value(int(lookup::kQuantityCount));
+    json.key("keys").beginArray();
+    for (const char* key : kKeyNames)
+        json.value(std::string_view(key));
+    json.endArray();
     elements(json, w.elements());
     palettes(json, w);
     json.key("texts").beginObject();
@@ -128,6 +154,13 @@ std::string stateJson(const WebWindow& w)
         json.endObject();
     }
     json.endArray();
+    const session::Focus& focus = w.session.focus();
+    json.key("focus").beginObject().key("on").value(std::string_view(focusName(focus.on)));
+    if (focus.on == session::Focus::On::dot)
+        json.key("k").value(marking::kPalettes[focus.index].dot);
+    else if (focus.on == session::Focus::On::swatch)
+        json.key("i").value(focus.index);
+    json.endObject();
     return json.endObject().text();
 }
 

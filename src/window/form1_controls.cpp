@@ -1,5 +1,7 @@
 #include "window/form1_controls.h"
 
+#include "window/package_geometry.h"
+
 #include "marking/colours.h"
 #include "toolkit/tab_chain.h"
 #include "window/app_icon.h"
@@ -60,9 +62,7 @@ void designPictureBox(toolkit::PictureBox& box, float left, float top, float wid
 
 QString leadLetter(int i)
 {
-    static constexpr const char* kLetters[] = {QT_TRANSLATE_NOOP("Form1", "К"), QT_TRANSLATE_NOOP("Form1", "Б"),
-                                               QT_TRANSLATE_NOOP("Form1", "Э")};
-    return QCoreApplication::translate("Form1", kLetters[i]);
+    return QCoreApplication::translate("Form1", kLeadLetters[i]);
 }
 
 QFont Form1Controls::windowFont() { return toolkit::designFont(toolkit::kTimesNewRoman, 9.75, true); }

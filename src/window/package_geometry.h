@@ -25,4 +25,12 @@ ElementTable packageElements(const WindowMetrics& window);
 // The left edge of lead k (3..5), as the drawing places it; the table keeps its centre.
 float leadLeft(const ElementTable& el, int k);
 
+// The letters under the leads 3, 4 and 5: collector, base, emitter. The desktop translates
+// them in the context "Form1"; the marker is Qt's own, token for token.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+inline constexpr const char* kLeadLetters[] = {QT_TRANSLATE_NOOP("Form1", "К"), QT_TRANSLATE_NOOP("Form1", "Б"),
+                                               QT_TRANSLATE_NOOP("Form1", "Э")};
+
 }  // namespace ormis::window

@@ -14,17 +14,12 @@
 #include "lookup/search.h"
 #include "session/record_words.h"
 #include "scratch_dir.h"
+#include "table_columns.h"
 
 namespace ormis::test {
 
 // The columns of the real table, in its order: transname, Uke, Ikmax, Ik, Fgr, Prass, beta.
-inline std::vector<jet::ColumnSpec> transistorColumns()
-{
-    using jet::ColumnType;
-    return {{"transname", ColumnType::Text, 20}, {"Uke", ColumnType::Single}, {"Ikmax", ColumnType::Single},
-            {"Ik", ColumnType::Single},          {"Fgr", ColumnType::Single}, {"Prass", ColumnType::Single},
-            {"beta", ColumnType::Text, 50}};
-}
+inline std::vector<jet::ColumnSpec> transistorColumns() { return transistorTableColumns(); }
 
 // Today's table: the columns above, then the user's remark and the full citation.
 inline std::vector<jet::ColumnSpec> annotatedTransistorColumns()

@@ -73,14 +73,25 @@ try {
   await keys(page, 'Enter');
   await expectState(page, ['press:7', 'choose:1', 'press:6', 'choose:12', 'scheme', 'find:kt3107b'],
     'the finder took КТ3107Б');
+  check.equal(await focused(page), 'dot 8', 'after a find the focus is on the type dot, as on the desktop');
+  const openFinder = async () => {
+    await page.keyboard.down('Control');
+    await keys(page, 'f');
+    await page.keyboard.up('Control');
+  };
+  await openFinder();
   await page.keyboard.type('kt50');
   await keys(page, 'ArrowDown', 'ArrowDown', 'Enter');
   const chosen = await page.$eval('#marking', (p) => p.textContent);
   check(/^КТ50[23]/.test(chosen), `Down into the list and Enter took a КТ50x name: ${chosen}`);
+  check.equal(await focused(page), 'dot 7', 'and the focus went to its type dot');
+  await keys(page, 'Tab');
+  check.equal(await focused(page), 'dot 6', 'Tab goes on to the letter dot');
+  await openFinder();
   await page.keyboard.type('kt');
   await keys(page, 'Escape');
   check.equal(await page.$eval('#find', (f) => f.value), '', 'Esc empties the finder');
-  check.equal(await focused(page), 'dot 7', 'Esc goes back to the first dot of the scheme');
+  check.equal(await focused(page), 'dot 6', 'Esc gives the focus back where it was, as on the desktop');
   check.equal(page.errors, [], 'no errors on the page');
 } finally {
   await server.close();
