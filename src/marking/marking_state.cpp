@@ -19,7 +19,7 @@ void MarkingState::defaultMarking()
     sn = 2;
     window_.setDotFill(7, colours_.yellow);
     window_.setDotFill(6, colours_.bordo);
-    window_.setTransistorCaption(std::string(kStartName));
+    window_.setMarkingLine(std::string(kStartName));
     cvind = 6;
     letind = 11;
     cvind1 = 27;
@@ -32,7 +32,7 @@ void MarkingState::setStartName()
 {
     trname = kStartName;
     // The bare name never shows: the heading rule replaces it inside this assignment.
-    window_.setHeadingCaption(trname);
+    window_.setHeading(trname);
 }
 
 std::string MarkingState::twoDotName() const { return join(tag(cvind), tag(letind)); }
@@ -74,13 +74,13 @@ void MarkingState::applySwatch(int p, std::int16_t i)
     if (namesTheTransistor)
         trname = p <= 1 ? twoDotName() : fourDotName();
     if (p <= 1)
-        window_.setTransistorCaption(trname);
+        window_.setMarkingLine(trname);
     else if (p <= 3)
-        window_.setTransistorCaption(trname + dateAfterChoice());
+        window_.setMarkingLine(trname + dateAfterChoice());
     else
-        window_.setTransistorCaption(fourDotName() + dateAfterChoice());
+        window_.setMarkingLine(fourDotName() + dateAfterChoice());
     window_.closePalette(p);
-    window_.setHeadingCaption(heading(namesTheTransistor ? trname : fourDotName()));
+    window_.setHeading(heading(namesTheTransistor ? trname : fourDotName()));
     if (namesTheTransistor)
         window_.runLookup();
 }
@@ -104,8 +104,8 @@ void MarkingState::switchToTwoDots()
         window_.setDotVisible(k, false);
     trname = twoDotName();
     window_.setSchemeCaption(std::string(kTwoDotsCaption));
-    window_.setTransistorCaption(trname);
-    window_.setHeadingCaption(heading(trname));
+    window_.setMarkingLine(trname);
+    window_.setHeading(heading(trname));
     for (int p = 0; p < kPaletteCount; ++p)
         window_.closePalette(p);
     window_.runLookup();
@@ -124,12 +124,12 @@ void MarkingState::switchToFourDots()
         window_.setDotVisible(k, true);
     window_.setSchemeCaption(std::string(kFourDotsCaption));
     trname = fourDotName();
-    window_.setHeadingCaption(trname);
+    window_.setHeading(trname);
     // Right after a switch the date keeps the separator before the year too: three blanks.
-    window_.setTransistorCaption(trname + join(join(kSeparator, tag(mind)), kSeparator) + std::string(tag(yind)));
+    window_.setMarkingLine(trname + join(join(kSeparator, tag(mind)), kSeparator) + std::string(tag(yind)));
     window_.runLookup();
 }
 
-void MarkingState::text1_Change() { window_.setHeadingCaption(heading(trname)); }
+void MarkingState::text1_Change() { window_.setHeading(heading(trname)); }
 
 }  // namespace ormis::marking

@@ -21,10 +21,12 @@ public:
     virtual void setDotFill(int k, Colour colour) = 0;
     virtual void setDotVisible(int k, bool visible) = 0;
 
-    virtual void setTransistorCaption(const std::string& text) = 0;
-    // The heading reports a change of its caption to a different text synchronously,
-    // inside this call, by running text1_Change; assigning the same text raises nothing.
-    virtual void setHeadingCaption(const std::string& text) = 0;
+    // The caption of the label `transistor`, the marking line under the package.
+    virtual void setMarkingLine(const std::string& text) = 0;
+    // The caption of the label `text1`, the heading. It reports a change of its caption to a
+    // different text synchronously, inside this call, by running text1_Change; assigning the
+    // same text raises nothing.
+    virtual void setHeading(const std::string& text) = 0;
     virtual void setSchemeCaption(const std::string& text) = 0;
     virtual void hideUp() = 0;
     virtual void hideDown() = 0;

@@ -230,7 +230,7 @@ void Session::setDotVisible(int k, bool visible)
         view_->setDotVisible(k, visible);
 }
 
-void Session::setTransistorCaption(const std::string& text)
+void Session::setMarkingLine(const std::string& text)
 {
     markingLine_ = text;
     if (view_)
@@ -239,7 +239,7 @@ void Session::setTransistorCaption(const std::string& text)
 
 // The heading reports a change of its caption to a different text, inside the assignment,
 // by running the heading rule; the same text raises nothing, so the rule settles.
-void Session::setHeadingCaption(const std::string& text)
+void Session::setHeading(const std::string& text)
 {
     if (text == heading_)
         return;

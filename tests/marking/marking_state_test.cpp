@@ -34,12 +34,12 @@ public:
         log.push_back((v ? "show " : "hide ") + std::to_string(k));
         visible[k] = v;
     }
-    void setTransistorCaption(const std::string& t) override
+    void setMarkingLine(const std::string& t) override
     {
         log.push_back("transistor=" + t);
         transistor = t;
     }
-    void setHeadingCaption(const std::string& t) override
+    void setHeading(const std::string& t) override
     {
         log.push_back("heading=" + t);
         if (t == heading)
@@ -136,7 +136,7 @@ TEST(MarkingState, HeadingRuleSettlesAfterOneNestedRun)
     const auto c = colours();
     RecordingWindow w(c);
     w.start();
-    w.setHeadingCaption("что-то другое");
+    w.setHeading("что-то другое");
     EXPECT_EQ(w.heading, kPrefix + "КТ502А");
     // assignment, the rule's assignment (a change), its nested run (no change): three in all
     EXPECT_EQ(w.log.size(), 3u);

@@ -14,8 +14,8 @@ struct NoWindow : WindowOps {
     void closePalette(int) override {}
     void setDotFill(int, Colour) override {}
     void setDotVisible(int, bool) override {}
-    void setTransistorCaption(const std::string&) override {}
-    void setHeadingCaption(const std::string&) override {}
+    void setMarkingLine(const std::string&) override {}
+    void setHeading(const std::string&) override {}
     void setSchemeCaption(const std::string&) override {}
     void hideUp() override {}
     void hideDown() override {}
