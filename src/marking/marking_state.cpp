@@ -2,6 +2,8 @@
 
 #include "marking/swatch_table.h"
 
+#include <algorithm>
+
 namespace ormis::marking {
 
 namespace {
@@ -17,15 +19,13 @@ MarkingState::MarkingState(WindowOps& window, const ColourSet& colours) : window
 void MarkingState::defaultMarking()
 {
     sn = 2;
-    window_.setDotFill(7, colours_.yellow);
-    window_.setDotFill(6, colours_.bordo);
+    // Dot 7 yellow, dot 6 bordo: the two-dot scheme's start swatches, type first.
+    for (const PaletteRole role : {PaletteRole::Type, PaletteRole::Letter}) {
+        const Palette& palette = kPalettes[paletteOf(2, role)];
+        window_.setDotFill(palette.dot, colour(palette.startSwatch, colours_));
+    }
     window_.setMarkingLine(std::string(kStartName));
-    cvind = 6;
-    letind = 11;
-    cvind1 = 27;
-    cvindl1 = 32;
-    mind = 51;
-    yind = 62;
+    chosen = startSwatches();
 }
 
 void MarkingState::setStartName()
@@ -35,25 +35,23 @@ void MarkingState::setStartName()
     window_.setHeading(trname);
 }
 
-std::string MarkingState::twoDotName() const { return join(tag(cvind), tag(letind)); }
+std::string MarkingState::tagOf(int scheme, PaletteRole role) const
+{
+    const int p = paletteOf(scheme, role);
+    return p < 0 ? std::string() : std::string(tag(chosen[p]));
+}
 
-std::string MarkingState::fourDotName() const { return join(tag(cvind1), tag(cvindl1)); }
+std::string MarkingState::nameOf(int scheme) const
+{
+    return join(tagOf(scheme, PaletteRole::Type), tagOf(scheme, PaletteRole::Letter));
+}
 
-std::string MarkingState::dateAfterChoice() const { return join(join(kSeparator, tag(mind)), tag(yind)); }
+std::string MarkingState::dateAfterChoice() const
+{
+    return join(join(kSeparator, tagOf(4, PaletteRole::Month)), tagOf(4, PaletteRole::Year));
+}
 
 std::string MarkingState::heading(const std::string& name) const { return join(kHeadingPrefix, name); }
-
-std::int16_t& MarkingState::variableOf(int p)
-{
-    switch (p) {
-    case 0: return cvind;
-    case 1: return letind;
-    case 2: return cvind1;
-    case 3: return cvindl1;
-    case 4: return mind;
-    default: return yind;
-    }
-}
 
 void MarkingState::cv_Click(std::int16_t i)
 {
@@ -68,19 +66,17 @@ void MarkingState::cv_Click(std::int16_t i)
 
 void MarkingState::applySwatch(int p, std::int16_t i)
 {
-    const bool namesTheTransistor = p <= 3;
-    variableOf(p) = i;
-    window_.setDotFill(kPalettes[p].dot, colour(i, colours_));
+    const Palette& palette = kPalettes[p];
+    const bool namesTheTransistor = palette.role == PaletteRole::Type || palette.role == PaletteRole::Letter;
+    const bool withDate = palette.scheme == 4;
+    chosen[p] = i;
+    window_.setDotFill(palette.dot, colour(i, colours_));
     if (namesTheTransistor)
-        trname = p <= 1 ? twoDotName() : fourDotName();
-    if (p <= 1)
-        window_.setMarkingLine(trname);
-    else if (p <= 3)
-        window_.setMarkingLine(trname + dateAfterChoice());
-    else
-        window_.setMarkingLine(fourDotName() + dateAfterChoice());
+        trname = nameOf(palette.scheme);
+    window_.setMarkingLine(namesTheTransistor ? (withDate ? trname + dateAfterChoice() : trname)
+                                              : nameOf(palette.scheme) + dateAfterChoice());
     window_.closePalette(p);
-    window_.setHeading(heading(namesTheTransistor ? trname : fourDotName()));
+    window_.setHeading(heading(namesTheTransistor ? trname : nameOf(palette.scheme)));
     if (namesTheTransistor)
         window_.runLookup();
 }
@@ -98,11 +94,8 @@ void MarkingState::switchToTwoDots()
     sn = 2;
     window_.hideUp();
     window_.hideDown();
-    window_.setDotVisible(6, true);
-    window_.setDotVisible(7, true);
-    for (int k = 8; k <= 11; ++k)
-        window_.setDotVisible(k, false);
-    trname = twoDotName();
+    setSchemeDotsVisible(2);
+    trname = nameOf(2);
     window_.setSchemeCaption(std::string(kTwoDotsCaption));
     window_.setMarkingLine(trname);
     window_.setHeading(heading(trname));
@@ -118,16 +111,26 @@ void MarkingState::switchToFourDots()
     sn = 4;
     for (int p = 0; p < kPaletteCount; ++p)
         window_.closePalette(p);
-    window_.setDotVisible(6, false);
-    window_.setDotVisible(7, false);
-    for (int k = 8; k <= 11; ++k)
-        window_.setDotVisible(k, true);
+    setSchemeDotsVisible(4);
     window_.setSchemeCaption(std::string(kFourDotsCaption));
-    trname = fourDotName();
+    trname = nameOf(4);
     window_.setHeading(trname);
     // Right after a switch the date keeps the separator before the year too: three blanks.
-    window_.setMarkingLine(trname + join(join(kSeparator, tag(mind)), kSeparator) + std::string(tag(yind)));
+    window_.setMarkingLine(trname + join(join(kSeparator, tagOf(4, PaletteRole::Month)), kSeparator) +
+                           tagOf(4, PaletteRole::Year));
     window_.runLookup();
+}
+
+// Every dot in the order of its number (6 and 7, then 8 to 11): shown when its palette
+// belongs to the scheme, else hidden.
+void MarkingState::setSchemeDotsVisible(int scheme)
+{
+    std::array<const Palette*, kPaletteCount> byDot{};
+    for (int p = 0; p < kPaletteCount; ++p)
+        byDot[p] = &kPalettes[p];
+    std::sort(byDot.begin(), byDot.end(), [](const Palette* a, const Palette* b) { return a->dot < b->dot; });
+    for (const Palette* palette : byDot)
+        window_.setDotVisible(palette->dot, palette->scheme == scheme);
 }
 
 void MarkingState::text1_Change() { window_.setHeading(heading(trname)); }

@@ -75,7 +75,7 @@ void palettes(JsonWriter& json, const WebWindow& w)
         json.key("label").value(marking::paletteRole(p));
         json.key("scheme").value(palette.scheme).key("dot").value(palette.dot);
         json.key("panel");
-        rect(json, left, window::kPanelPlacements[p].palt, window::panelWidth(), window::panelHeight(p));
+        rect(json, left, marking::kPalettes[p].palt, window::panelWidth(), window::panelHeight(p));
         json.key("swatches").beginArray();
         float top = window::firstSwatchTop(p);
         for (int i = palette.first; i <= palette.last; ++i, top = window::nextSwatchTop(top)) {

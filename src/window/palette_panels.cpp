@@ -55,7 +55,7 @@ void PalettePanels::inipal()
 void PalettePanels::buildPalette(int p)
 {
     const marking::Palette& run = marking::kPalettes[p];
-    palt[p] = kPanelPlacements[p].palt;
+    palt[p] = marking::kPalettes[p].palt;
     pall[p] = window::pall(p, body_.left(), body_.width());
 
     toolkit::PictureBox& panel = pal_(p);

@@ -256,8 +256,8 @@ TEST(MarkingState, ClickWithNoPaletteOpenChangesNothing)
         w.state.cv_Click(i);
     EXPECT_TRUE(w.log.empty());
     EXPECT_EQ(w.state.trname, before.trname);
-    EXPECT_EQ(w.state.cvind, before.cvind);
-    EXPECT_EQ(w.state.yind, before.yind);
+    EXPECT_EQ(w.state.cvind(), before.cvind());
+    EXPECT_EQ(w.state.yind(), before.yind());
 }
 
 TEST(MarkingState, SwitchKeepsTheHiddenSchemesChoices)
@@ -273,7 +273,7 @@ TEST(MarkingState, SwitchKeepsTheHiddenSchemesChoices)
     EXPECT_EQ(w.transistor, "КТ351А  октябрь 1977");
     w.state.sw_Click();
     EXPECT_EQ(w.state.trname, "КТ502М(К)");
-    EXPECT_EQ(w.state.letind, 21);
-    EXPECT_EQ(w.state.yind, 54);
+    EXPECT_EQ(w.state.letind(), 21);
+    EXPECT_EQ(w.state.yind(), 54);
     EXPECT_EQ(w.fill[6], c.grey) << "a switch touches no dot colour";
 }
