@@ -9,8 +9,6 @@ namespace ormis::marking {
 namespace {
 constexpr std::string_view kTwoDotsCaption = "2-точки";
 constexpr std::string_view kFourDotsCaption = "4-точки";
-constexpr std::string_view kSeparator = "  ";
-
 std::string join(std::string_view a, std::string_view b) { return std::string(a).append(b); }
 }  // namespace
 
@@ -24,7 +22,7 @@ void MarkingState::defaultMarking()
         const Palette& palette = kPalettes[paletteOf(2, role)];
         window_.setDotFill(palette.dot, colour(palette.startSwatch, colours_));
     }
-    window_.setMarkingLine(std::string(kStartName));
+    window_.setMarkingLine({std::string(kStartName)});
     chosen = startSwatches();
 }
 
@@ -32,7 +30,7 @@ void MarkingState::setStartName()
 {
     trname = kStartName;
     // The bare name never shows: the heading rule replaces it inside this assignment.
-    window_.setHeading(trname);
+    window_.setHeading({trname, false});
 }
 
 std::string MarkingState::tagOf(int scheme, PaletteRole role) const
@@ -46,12 +44,12 @@ std::string MarkingState::nameOf(int scheme) const
     return join(tagOf(scheme, PaletteRole::Type), tagOf(scheme, PaletteRole::Letter));
 }
 
-std::string MarkingState::dateAfterChoice() const
+MarkingLine MarkingState::lineOf(int scheme, const std::string& name, bool afterSwitch) const
 {
-    return join(join(kSeparator, tagOf(4, PaletteRole::Month)), tagOf(4, PaletteRole::Year));
+    if (scheme != 4)
+        return {name};
+    return {name, chosen[paletteOf(4, PaletteRole::Month)], chosen[paletteOf(4, PaletteRole::Year)], afterSwitch};
 }
-
-std::string MarkingState::heading(const std::string& name) const { return join(kHeadingPrefix, name); }
 
 void MarkingState::cv_Click(std::int16_t i)
 {
@@ -68,15 +66,13 @@ void MarkingState::applySwatch(int p, std::int16_t i)
 {
     const Palette& palette = kPalettes[p];
     const bool namesTheTransistor = palette.role == PaletteRole::Type || palette.role == PaletteRole::Letter;
-    const bool withDate = palette.scheme == 4;
     chosen[p] = i;
     window_.setDotFill(palette.dot, colour(i, colours_));
     if (namesTheTransistor)
         trname = nameOf(palette.scheme);
-    window_.setMarkingLine(namesTheTransistor ? (withDate ? trname + dateAfterChoice() : trname)
-                                              : nameOf(palette.scheme) + dateAfterChoice());
+    window_.setMarkingLine(lineOf(palette.scheme, namesTheTransistor ? trname : nameOf(palette.scheme), false));
     window_.closePalette(p);
-    window_.setHeading(heading(namesTheTransistor ? trname : nameOf(palette.scheme)));
+    window_.setHeading({namesTheTransistor ? trname : nameOf(palette.scheme)});
     if (namesTheTransistor)
         window_.runLookup();
 }
@@ -97,8 +93,8 @@ void MarkingState::switchToTwoDots()
     setSchemeDotsVisible(2);
     trname = nameOf(2);
     window_.setSchemeCaption(std::string(kTwoDotsCaption));
-    window_.setMarkingLine(trname);
-    window_.setHeading(heading(trname));
+    window_.setMarkingLine(lineOf(2, trname, false));
+    window_.setHeading({trname});
     for (int p = 0; p < kPaletteCount; ++p)
         window_.closePalette(p);
     window_.runLookup();
@@ -114,10 +110,9 @@ void MarkingState::switchToFourDots()
     setSchemeDotsVisible(4);
     window_.setSchemeCaption(std::string(kFourDotsCaption));
     trname = nameOf(4);
-    window_.setHeading(trname);
+    window_.setHeading({trname, false});
     // Right after a switch the date keeps the separator before the year too: three blanks.
-    window_.setMarkingLine(trname + join(join(kSeparator, tagOf(4, PaletteRole::Month)), kSeparator) +
-                           tagOf(4, PaletteRole::Year));
+    window_.setMarkingLine(lineOf(4, trname, true));
     window_.runLookup();
 }
 
@@ -133,6 +128,6 @@ void MarkingState::setSchemeDotsVisible(int scheme)
         window_.setDotVisible(palette->dot, palette->scheme == scheme);
 }
 
-void MarkingState::text1_Change() { window_.setHeading(heading(trname)); }
+void MarkingState::text1_Change() { window_.setHeading({trname}); }
 
 }  // namespace ormis::marking

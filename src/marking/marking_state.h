@@ -2,6 +2,7 @@
 #pragma once
 
 #include "marking/colours.h"
+#include "marking/marking_texts.h"
 #include "marking/palette_table.h"
 #include "marking/window_ops.h"
 
@@ -11,7 +12,6 @@
 
 namespace ormis::marking {
 
-inline constexpr std::string_view kHeadingPrefix = "Параметры транзистора ";
 inline constexpr std::string_view kStartName = "КТ502А";
 
 class MarkingState {
@@ -57,8 +57,8 @@ private:
     // tag(type) & tag(letter) of a scheme.
     std::string nameOf(int scheme) const;
     std::string tagOf(int scheme, PaletteRole role) const;
-    std::string dateAfterChoice() const;  // "  октябрь 1985": the year tag brings its own blank
-    std::string heading(const std::string& name) const;
+    // The marking line of a scheme for a name: in four dots with the date.
+    MarkingLine lineOf(int scheme, const std::string& name, bool afterSwitch) const;
     void applySwatch(int p, std::int16_t i);
     void setSchemeDotsVisible(int scheme);
     void switchToTwoDots();

@@ -155,7 +155,7 @@ void FindPopup::refill()
     const QString typed = field_->text();
     list_->clear();
     for (const marking::Offer& offer : completion_.offers(typed.toStdString())) {
-        const QString shown = shownMarking(offer.name);
+        const QString shown = shownName(offer.name);
         auto* item = new QListWidgetItem(shown, list_);
         item->setData(kHasRecordRole, offer.hasRecord);
         item->setData(kComposedNameRole, utf8(offer.name));

@@ -34,13 +34,15 @@ public:
         log.push_back((v ? "show " : "hide ") + std::to_string(k));
         visible[k] = v;
     }
-    void setMarkingLine(const std::string& t) override
+    void setMarkingLine(const ormis::marking::MarkingLine& line) override
     {
+        const std::string t = ormis::marking::composedLine(line);
         log.push_back("transistor=" + t);
         transistor = t;
     }
-    void setHeading(const std::string& t) override
+    void setHeading(const ormis::marking::Heading& h) override
     {
+        const std::string t = ormis::marking::composedHeading(h);
         log.push_back("heading=" + t);
         if (t == heading)
             return;
@@ -136,7 +138,7 @@ TEST(MarkingState, HeadingRuleSettlesAfterOneNestedRun)
     const auto c = colours();
     RecordingWindow w(c);
     w.start();
-    w.setHeading("что-то другое");
+    w.setHeading({"что-то другое", false});
     EXPECT_EQ(w.heading, kPrefix + "КТ502А");
     // assignment, the rule's assignment (a change), its nested run (no change): three in all
     EXPECT_EQ(w.log.size(), 3u);

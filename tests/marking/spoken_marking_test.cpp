@@ -14,8 +14,8 @@ struct NoWindow : WindowOps {
     void closePalette(int) override {}
     void setDotFill(int, Colour) override {}
     void setDotVisible(int, bool) override {}
-    void setMarkingLine(const std::string&) override {}
-    void setHeading(const std::string&) override {}
+    void setMarkingLine(const ormis::marking::MarkingLine&) override {}
+    void setHeading(const ormis::marking::Heading&) override {}
     void setSchemeCaption(const std::string&) override {}
     void hideUp() override {}
     void hideDown() override {}
