@@ -6,6 +6,7 @@
 #include <string>
 
 #include "jet/codepage.h"
+#include "jet/read/text_decoder.h"
 #include "text/name_folding.h"
 #include "text/utf8.h"
 #include "jet/write/jet3_writer_cells.h"
@@ -52,6 +53,31 @@ TEST(MalformedUtf8, EveryReaderSaysWhatItMakesOfIt)
         const auto written = jet::jet3::encodeText(c.bytes, 1251, "Запись 1", "");
         ASSERT_FALSE(written);
         EXPECT_EQ(written.error().text, "Запись 1: текст не в кодировке UTF-8.");
+    }
+}
+
+// How many bytes each reader takes a lead byte to begin: the edges of every
+// length, and the bytes that begin no well-formed sequence.
+TEST(MalformedUtf8, LeadBytesAndTheLengthsTheyBegin)
+{
+    struct Lead {
+        unsigned char byte;
+        std::size_t text;    // text::utf8LengthOf
+        std::size_t engine;  // the Jet text decoder's own table
+    };
+    const Lead cases[] = {
+        {0x00, 1, 1}, {0x7F, 1, 1}, {0x80, 0, 0}, {0xBF, 0, 0}, {0xC0, 0, 2}, {0xC1, 0, 2},
+        {0xC2, 2, 2}, {0xDF, 2, 2}, {0xE0, 3, 3}, {0xEF, 3, 3}, {0xF0, 4, 4}, {0xF4, 4, 4},
+        {0xF5, 0, 4}, {0xF7, 0, 4}, {0xF8, 0, 0}, {0xFF, 0, 0},
+    };
+    for (const Lead& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.byte));
+        EXPECT_EQ(text::utf8LengthOf(c.byte), c.text);
+        EXPECT_EQ(jet::utf8LengthOf(c.byte), c.engine);
+        // A byte that begins nothing is no character, whatever follows it.
+        if (c.text == 0) {
+            EXPECT_FALSE(text::codePointAt(std::string(1, static_cast<char>(c.byte)) + "\x80\x80\x80", 0));
+        }
     }
 }
 

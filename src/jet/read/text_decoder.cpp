@@ -14,20 +14,6 @@ namespace {
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";
 
-// Bytes in the UTF-8 sequence that `lead` begins; 0 for a byte that begins none.
-std::size_t utf8LengthOf(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC0 && lead < 0xE0)
-        return 2;
-    if (lead >= 0xE0 && lead < 0xF0)
-        return 3;
-    if (lead >= 0xF0 && lead < 0xF8)
-        return 4;
-    return 0;
-}
-
 void appendUtf16Units(std::span<const std::uint8_t> bytes, std::string& out)
 {
     std::size_t i = 0;
@@ -52,6 +38,19 @@ void appendUtf16Units(std::span<const std::uint8_t> bytes, std::string& out)
 }
 
 }  // namespace
+
+std::size_t utf8LengthOf(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC0 && lead < 0xE0)
+        return 2;
+    if (lead >= 0xE0 && lead < 0xF0)
+        return 3;
+    if (lead >= 0xF0 && lead < 0xF8)
+        return 4;
+    return 0;
+}
 
 void appendUtf16leAsUtf8(std::span<const std::uint8_t> bytes, std::string& out)
 {
