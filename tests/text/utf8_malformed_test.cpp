@@ -56,27 +56,29 @@ TEST(MalformedUtf8, EveryReaderSaysWhatItMakesOfIt)
     }
 }
 
-// How many bytes each reader takes a lead byte to begin: the edges of every
-// length, and the bytes that begin no well-formed sequence.
+// How many bytes a lead byte begins, for every reader of UTF-8 (the Jet text
+// decoder among them): the edges of every length, and the bytes that begin no
+// well-formed sequence. C0 and C1 could only begin overlong forms, F5 to F7
+// only values past U+10FFFF.
 TEST(MalformedUtf8, LeadBytesAndTheLengthsTheyBegin)
 {
     struct Lead {
         unsigned char byte;
-        std::size_t text;    // text::utf8LengthOf
-        std::size_t engine;  // the Jet text decoder's own table
+        std::size_t length;
     };
     const Lead cases[] = {
-        {0x00, 1, 1}, {0x7F, 1, 1}, {0x80, 0, 0}, {0xBF, 0, 0}, {0xC0, 0, 2}, {0xC1, 0, 2},
-        {0xC2, 2, 2}, {0xDF, 2, 2}, {0xE0, 3, 3}, {0xEF, 3, 3}, {0xF0, 4, 4}, {0xF4, 4, 4},
-        {0xF5, 0, 4}, {0xF7, 0, 4}, {0xF8, 0, 0}, {0xFF, 0, 0},
+        {0x00, 1}, {0x7F, 1}, {0x80, 0}, {0xBF, 0}, {0xC0, 0}, {0xC1, 0}, {0xC2, 2}, {0xDF, 2},
+        {0xE0, 3}, {0xEF, 3}, {0xF0, 4}, {0xF4, 4}, {0xF5, 0}, {0xF7, 0}, {0xF8, 0}, {0xFF, 0},
     };
+    const auto cp1251 = jet::TextDecoder::builtIn(1251);
     for (const Lead& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.byte));
-        EXPECT_EQ(text::utf8LengthOf(c.byte), c.text);
-        EXPECT_EQ(jet::utf8LengthOf(c.byte), c.engine);
-        // A byte that begins nothing is no character, whatever follows it.
-        if (c.text == 0) {
-            EXPECT_FALSE(text::codePointAt(std::string(1, static_cast<char>(c.byte)) + "\x80\x80\x80", 0));
+        EXPECT_EQ(text::utf8LengthOf(c.byte), c.length);
+        // A byte that begins nothing is no character, whatever follows it, and no record's text.
+        if (c.length == 0) {
+            const std::string bytes = std::string(1, static_cast<char>(c.byte)) + "\x80\x80\x80";
+            EXPECT_FALSE(text::codePointAt(bytes, 0));
+            EXPECT_FALSE(cp1251.onlyBytesOf(bytes));
         }
     }
 }

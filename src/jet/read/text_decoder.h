@@ -65,9 +65,6 @@ std::optional<TextDecoder> chooseTextDecoder(const JetFormat& format, const std:
                                              const std::optional<std::string>& westernHeaderCharset,
                                              int headerCodePage);
 
-// Bytes in the UTF-8 sequence that `lead` begins; 0 for a byte that begins none.
-std::size_t utf8LengthOf(unsigned char lead);
-
 // UTF-16LE (or its compressed form, marked by FF FE) to UTF-8.
 void appendUtf16leAsUtf8(std::span<const std::uint8_t> bytes, std::string& out);
 
