@@ -18,7 +18,8 @@ template <class T, class... Alternatives> consteval std::size_t indexIn(const st
             return i;
     return sizeof...(Alternatives);
 }
-template <class T> constexpr std::size_t valueIs = indexIn<T>(static_cast<const Value*>(nullptr));
+// is<T>: the index of T among Value's alternatives.
+template <class T> constexpr std::size_t is = indexIn<T>(static_cast<const Value*>(nullptr));
 
 // The table. The switch has no default and a missing case is an error here, so
 // a type added to ColumnType does not build until it has its row.
@@ -29,23 +30,25 @@ constexpr std::optional<ColumnTypeRow> rowOf(ColumnType type)
     using enum ColumnType;
     using enum CellPlace;
     using R = ColumnTypeRow;
+    // clang-format off
     switch (type) {
-    //                     title                            place      size  decoder         value                    Jet 3
-    case Boolean: return R{"логический",                    NullMask,  0,    nullptr,        valueIs<bool>,           true};
-    case Byte: return R{"байт",                             Fixed,     1,    decodeByte,     valueIs<std::uint8_t>,   true};
-    case Integer: return R{"целое",                         Fixed,     2,    decodeInteger,  valueIs<std::int16_t>,   true};
-    case Long: return R{"длинное целое",                    Fixed,     4,    decodeLong,     valueIs<std::int32_t>,   true};
-    case Currency: return R{"денежный",                     Fixed,     8,    decodeCurrency, valueIs<jet::Currency>,  true};
-    case Single: return R{"одинарное с плавающей точкой",   Fixed,     4,    decodeSingle,   valueIs<float>,          true};
-    case Double: return R{"двойное с плавающей точкой",     Fixed,     8,    decodeDouble,   valueIs<double>,         true};
-    case DateTime: return R{"дата/время",                   Fixed,     8,    decodeDateTime, valueIs<jet::DateTime>,  true};
-    case Binary: return R{"двоичный",                       Variable,  0,    decodeBinary,   valueIs<Bytes>,          true};
-    case Text: return R{"текстовый",                        Variable,  0,    decodeText,     valueIs<std::string>,    true};
-    case Ole: return R{"поле объекта OLE",                  LongValue, 0,    decodeOle,      valueIs<Bytes>,          false};
-    case Memo: return R{"MEMO",                             LongValue, 0,    decodeMemo,     valueIs<std::string>,    true};
-    case Guid: return R{"код репликации",                   Fixed,     16,   decodeGuid,     valueIs<jet::Guid>,      false};
-    case Numeric: return R{"действительное",                Fixed,     17,   decodeNumeric,  valueIs<jet::Numeric>,   false};
+    //                       title                          place      size decoder         value              Jet 3
+    case Boolean:  return R{"логический",                   NullMask,  0,   nullptr,        is<bool>,          true};
+    case Byte:     return R{"байт",                         Fixed,     1,   decodeByte,     is<std::uint8_t>,  true};
+    case Integer:  return R{"целое",                        Fixed,     2,   decodeInteger,  is<std::int16_t>,  true};
+    case Long:     return R{"длинное целое",                Fixed,     4,   decodeLong,     is<std::int32_t>,  true};
+    case Currency: return R{"денежный",                     Fixed,     8,   decodeCurrency, is<jet::Currency>, true};
+    case Single:   return R{"одинарное с плавающей точкой", Fixed,     4,   decodeSingle,   is<float>,         true};
+    case Double:   return R{"двойное с плавающей точкой",   Fixed,     8,   decodeDouble,   is<double>,        true};
+    case DateTime: return R{"дата/время",                   Fixed,     8,   decodeDateTime, is<jet::DateTime>, true};
+    case Binary:   return R{"двоичный",                     Variable,  0,   decodeBinary,   is<Bytes>,         true};
+    case Text:     return R{"текстовый",                    Variable,  0,   decodeText,     is<std::string>,   true};
+    case Ole:      return R{"поле объекта OLE",             LongValue, 0,   decodeOle,      is<Bytes>,         false};
+    case Memo:     return R{"MEMO",                         LongValue, 0,   decodeMemo,     is<std::string>,   true};
+    case Guid:     return R{"код репликации",               Fixed,     16,  decodeGuid,     is<jet::Guid>,     false};
+    case Numeric:  return R{"действительное",               Fixed,     17,  decodeNumeric,  is<jet::Numeric>,  false};
     }
+    // clang-format on
     return std::nullopt;  // a type byte this engine does not know
 }
 #pragma GCC diagnostic pop

@@ -26,7 +26,7 @@ enum class CellPlace : std::uint8_t {
 };
 
 struct ColumnTypeRow {
-    const char* title;       // as Access names the type in Russian, for messages: "текстовый", "MEMO"
+    const char* title;  // as Access names the type in Russian, for messages: "текстовый", "MEMO"
     CellPlace place;
     std::uint8_t fixedSize;  // bytes in the fixed area; 0 unless place is Fixed
     ValueDecoder decoder;    // nullptr for NullMask, whose value is its bit

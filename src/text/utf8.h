@@ -18,7 +18,7 @@ inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
 // overlong forms), F5 and above (only values past U+10FFFF).
 constexpr std::size_t utf8LengthOf(unsigned char lead)
 {
-    return lead < 0x80            ? 1
+    return lead < 0x80                 ? 1
         : lead >= 0xC2 && lead <= 0xDF ? 2
         : lead >= 0xE0 && lead <= 0xEF ? 3
         : lead >= 0xF0 && lead <= 0xF4 ? 4
