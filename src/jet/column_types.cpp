@@ -71,7 +71,7 @@ constexpr bool rowsAreWhole()
             return false;
         if ((row->place == CellPlace::NullMask) != (row->decoder == nullptr))
             return false;
-        if (row->value >= std::variant_size_v<Value>)
+        if (row->valueIndex >= std::variant_size_v<Value>)
             return false;
     }
     return true;

@@ -30,7 +30,7 @@ struct ColumnTypeRow {
     CellPlace place;
     std::uint8_t fixedSize;  // bytes in the fixed area; 0 unless place is Fixed
     ValueDecoder decoder;    // nullptr for NullMask, whose value is its bit
-    std::size_t value;       // the index of the Value alternative its values are
+    std::size_t valueIndex;  // the index of the Value alternative its values are
     bool writtenByJet3;      // the Jet 3 writer makes columns of the type
 };
 

@@ -36,7 +36,7 @@ void setBit(std::vector<std::uint8_t>& mask, std::size_t bit)
 // Each column type the writer writes takes exactly one Value alternative.
 bool holdsTypeOf(const Value& v, const ColumnTypeRow* type)
 {
-    return type && type->writtenByJet3 && v.index() == type->value;
+    return type && type->writtenByJet3 && v.index() == type->valueIndex;
 }
 
 void putFixedValue(std::vector<std::uint8_t>& area, std::size_t offset, const Value& v)
