@@ -5,6 +5,7 @@
 #include "jet/error_messages.h"
 #include "jet/read/database_state.h"
 #include "jet/read/page_reader.h"
+#include "jet/read/row_pointer.h"
 #include "jet/read/row_slot.h"
 #include "jet/read/value_decoders.h"
 
@@ -108,21 +109,11 @@ Result<void> Cursor::enterMovedRow(const PageReader& page, RowSlot slot)
             return pointer.error();
         if (slot.end - slot.start < 4)
             return home.damaged(slot.start);
-        const std::uint32_t target = *pointer >> 8;
-        if (auto r = db_->pages.read(target, movedPage_, home.page(), slot.start); !r)
-            return r.error();
-        home = PageReader(movedPage_, target, db_->pages.path());
-        if (movedPage_[0] != kDataPageType)
-            return home.damaged(0);
-        auto count = rowCountOf(home, f);
-        if (!count)
-            return count.error();
-        if ((*pointer & 0xFF) >= *count)
-            return home.damaged(f.dataPage.rowCountOffset);
-        auto moved = rowSlotOf(home, f, *count, static_cast<std::uint16_t>(*pointer & 0xFF), true);
+        auto moved = followRowPointer(db_->pages, {*pointer, home.page(), slot.start}, movedPage_, true);
         if (!moved)
             return moved.error();
-        slot = *moved;
+        home = moved->page;
+        slot = moved->slot;
     }
     if (auto r = layout_.parse(home, slot.start, slot.end, f, table_->definition.varColumnCount); !r)
         return r.error();

@@ -13,6 +13,8 @@ namespace ormis::jet {
 enum class JetVersion { Jet3, Jet4, Ace };
 
 // The type byte of a column descriptor (docs/jet-format.md, "Column descriptor").
+// Each has its row in the type table (jet/column_types.cpp), which does not
+// build without it.
 enum class ColumnType : std::uint8_t {
     Boolean = 0x01,
     Byte = 0x02,
@@ -31,6 +33,7 @@ enum class ColumnType : std::uint8_t {
 };
 
 // The type as Access names it in Russian, for messages: "текстовый", "MEMO", ...
+// (the title in its row of jet/column_types.h).
 std::string typeTitle(ColumnType type);
 
 struct Null {

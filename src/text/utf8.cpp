@@ -10,12 +10,7 @@ bool isScalarValue(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDF
 std::optional<CodePoint> codePointAt(std::string_view s, std::size_t at)
 {
     const auto lead = static_cast<unsigned char>(s[at]);
-    // C0 and C1 could only begin overlong forms; F5 and above only values past U+10FFFF.
-    const std::size_t length = lead < 0x80 ? 1
-        : lead >= 0xC2 && lead <= 0xDF     ? 2
-        : lead >= 0xE0 && lead <= 0xEF     ? 3
-        : lead >= 0xF0 && lead <= 0xF4     ? 4
-                                           : 0;
+    const std::size_t length = utf8LengthOf(lead);
     if (length == 0 || at + length > s.size())
         return std::nullopt;
     char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));

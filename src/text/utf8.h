@@ -13,6 +13,18 @@ namespace ormis::text {
 
 inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
 
+// Bytes in the sequence that `lead` begins, 1..4; 0 for a byte that begins no
+// well-formed one: a continuation byte, C0 and C1 (they could only begin
+// overlong forms), F5 and above (only values past U+10FFFF).
+constexpr std::size_t utf8LengthOf(unsigned char lead)
+{
+    return lead < 0x80                 ? 1
+        : lead >= 0xC2 && lead <= 0xDF ? 2
+        : lead >= 0xE0 && lead <= 0xEF ? 3
+        : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                       : 0;
+}
+
 struct CodePoint {
     char32_t value;
     std::size_t length;  // in bytes, 1..4

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "jet/codepage.h"
+#include "jet/read/text_decoder.h"
 #include "text/name_folding.h"
 #include "text/utf8.h"
 #include "jet/write/jet3_writer_cells.h"
@@ -52,6 +53,33 @@ TEST(MalformedUtf8, EveryReaderSaysWhatItMakesOfIt)
         const auto written = jet::jet3::encodeText(c.bytes, 1251, "Запись 1", "");
         ASSERT_FALSE(written);
         EXPECT_EQ(written.error().text, "Запись 1: текст не в кодировке UTF-8.");
+    }
+}
+
+// How many bytes a lead byte begins, for every reader of UTF-8 (the Jet text
+// decoder among them): the edges of every length, and the bytes that begin no
+// well-formed sequence. C0 and C1 could only begin overlong forms, F5 to F7
+// only values past U+10FFFF.
+TEST(MalformedUtf8, LeadBytesAndTheLengthsTheyBegin)
+{
+    struct Lead {
+        unsigned char byte;
+        std::size_t length;
+    };
+    const Lead cases[] = {
+        {0x00, 1}, {0x7F, 1}, {0x80, 0}, {0xBF, 0}, {0xC0, 0}, {0xC1, 0}, {0xC2, 2}, {0xDF, 2},
+        {0xE0, 3}, {0xEF, 3}, {0xF0, 4}, {0xF4, 4}, {0xF5, 0}, {0xF7, 0}, {0xF8, 0}, {0xFF, 0},
+    };
+    const auto cp1251 = jet::TextDecoder::builtIn(1251);
+    for (const Lead& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.byte));
+        EXPECT_EQ(text::utf8LengthOf(c.byte), c.length);
+        // A byte that begins nothing is no character, whatever follows it, and no record's text.
+        if (c.length == 0) {
+            const std::string bytes = std::string(1, static_cast<char>(c.byte)) + "\x80\x80\x80";
+            EXPECT_FALSE(text::codePointAt(bytes, 0));
+            EXPECT_FALSE(cp1251.onlyBytesOf(bytes));
+        }
     }
 }
 

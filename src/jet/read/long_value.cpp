@@ -2,7 +2,7 @@
 
 #include "jet/error_messages.h"
 #include "jet/read/page_reader.h"
-#include "jet/read/row_slot.h"
+#include "jet/read/row_pointer.h"
 
 namespace ormis::jet {
 namespace {
@@ -13,29 +13,13 @@ constexpr std::uint32_t kSinglePageFlag = 0x40000000u;
 constexpr std::uint32_t kLengthMask = 0x3FFFFFFFu;
 
 // The row a long-value pointer names, as a span into context.scratchPage.
-Result<std::span<const std::uint8_t>> pointedRow(std::uint32_t pointer, const DecodeContext& c, std::uint32_t fromPage,
-                                                 std::uint32_t fromOffset)
+Result<std::span<const std::uint8_t>> pointedRow(RowPointer pointer, const DecodeContext& c)
 {
-    const JetFormat& f = c.pages.format();
-    const std::uint32_t page = pointer >> 8;
-    c.scratchPage.resize(f.pageSize);
-    if (auto r = c.pages.read(page, c.scratchPage, fromPage, fromOffset); !r)
-        return r.error();
-    PageReader reader(c.scratchPage, page, c.pages.path());
-    if (c.scratchPage[0] != kDataPageType)
-        return reader.damaged(0);
-    auto count = rowCountOf(reader, f);
-    if (!count)
-        return count.error();
-    const std::uint32_t row = pointer & 0xFF;
-    if (row >= *count)
-        return damagedError(c.pages.path(), fromPage, fromOffset);
-    auto slot = rowSlotOf(reader, f, *count, static_cast<std::uint16_t>(row));
-    if (!slot)
-        return slot.error();
-    if (slot->deleted)
-        return damagedError(c.pages.path(), fromPage, fromOffset);
-    return std::span<const std::uint8_t>(c.scratchPage).subspan(slot->start, slot->end - slot->start);
+    c.scratchPage.resize(c.pages.format().pageSize);
+    auto row = followRowPointer(c.pages, pointer, c.scratchPage);
+    if (!row)
+        return row.error();
+    return row->bytes();
 }
 
 }  // namespace
@@ -62,7 +46,7 @@ Result<std::vector<std::uint8_t>> readLongValue(std::span<const std::uint8_t> fi
         return damagedError(c.pages.path(), c.page, c.offset);
 
     if (flags == kSinglePageFlag) {
-        auto row = pointedRow(pointer, c, c.page, c.offset + 4);
+        auto row = pointedRow({pointer, c.page, c.offset + 4}, c);
         if (!row)
             return row.error();
         if (row->size() < length)
@@ -80,7 +64,7 @@ Result<std::vector<std::uint8_t>> readLongValue(std::span<const std::uint8_t> fi
     while (value.size() < length) {
         if (pointer == 0)
             return damagedError(c.pages.path(), fromPage, fromOffset);
-        auto row = pointedRow(pointer, c, fromPage, fromOffset);
+        auto row = pointedRow({pointer, fromPage, fromOffset}, c);
         if (!row)
             return row.error();
         if (row->size() <= 4)

@@ -6,24 +6,6 @@
 #include "jet/read/page_reader.h"
 
 namespace ormis::jet {
-
-std::uint16_t fixedSizeOf(ColumnType type, std::uint16_t declaredLength)
-{
-    switch (type) {
-    case ColumnType::Boolean: return 0;
-    case ColumnType::Byte: return 1;
-    case ColumnType::Integer: return 2;
-    case ColumnType::Long: return 4;
-    case ColumnType::Currency: return 8;
-    case ColumnType::Single: return 4;
-    case ColumnType::Double: return 8;
-    case ColumnType::DateTime: return 8;
-    case ColumnType::Guid: return 16;
-    case ColumnType::Numeric: return 17;
-    default: return declaredLength;
-    }
-}
-
 namespace {
 
 // The definition's pages joined: the first page whole, each continuation

@@ -25,8 +25,4 @@ inline constexpr std::uint32_t kMaxDefinitionPages = 64;
 
 Result<TableDefinition> readTableDefinition(const PageSource& pages, const TextDecoder& text, std::uint32_t page);
 
-// The size of a fixed-area value of a type; 0 for Boolean (its null-mask bit
-// is its value) and for types that are never fixed.
-std::uint16_t fixedSizeOf(ColumnType type, std::uint16_t declaredLength);
-
 }  // namespace ormis::jet

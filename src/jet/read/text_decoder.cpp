@@ -14,20 +14,6 @@ namespace {
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";
 
-// Bytes in the UTF-8 sequence that `lead` begins; 0 for a byte that begins none.
-std::size_t utf8LengthOf(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC0 && lead < 0xE0)
-        return 2;
-    if (lead >= 0xE0 && lead < 0xF0)
-        return 3;
-    if (lead >= 0xF0 && lead < 0xF8)
-        return 4;
-    return 0;
-}
-
 void appendUtf16Units(std::span<const std::uint8_t> bytes, std::string& out)
 {
     std::size_t i = 0;
@@ -141,12 +127,12 @@ std::optional<std::string> TextDecoder::onlyBytesOf(std::string_view utf8) const
     // Each byte's character must stand on its own as UTF-8 (one lead byte and its continuations),
     // so that a decoded text splits back into its bytes' characters one way only.
     for (const Utf8Char& c : table_)
-        if (c.length == 0 || utf8LengthOf(static_cast<unsigned char>(c.bytes[0])) != c.length)
+        if (c.length == 0 || text::utf8LengthOf(static_cast<unsigned char>(c.bytes[0])) != c.length)
             return std::nullopt;
     std::string bytes;
     std::size_t at = 0;
     while (at < utf8.size()) {
-        const std::size_t length = utf8LengthOf(static_cast<unsigned char>(utf8[at]));
+        const std::size_t length = text::utf8LengthOf(static_cast<unsigned char>(utf8[at]));
         if (length == 0 || length > utf8.size() - at)
             return std::nullopt;
         int found = -1;

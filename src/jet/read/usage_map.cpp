@@ -2,42 +2,21 @@
 
 #include "jet/error_messages.h"
 #include "jet/read/page_reader.h"
-#include "jet/read/row_slot.h"
+#include "jet/read/row_pointer.h"
 
 namespace ormis::jet {
-
-Result<std::vector<std::uint8_t>> readRowBytes(const PageSource& pages, std::uint32_t page, std::uint32_t row,
-                                               std::uint32_t fromPage, std::uint32_t fromOffset)
-{
-    const JetFormat& f = pages.format();
-    std::vector<std::uint8_t> buffer(f.pageSize);
-    if (auto r = pages.read(page, buffer, fromPage, fromOffset); !r)
-        return r.error();
-    PageReader reader(buffer, page, pages.path());
-    if (buffer[0] != kDataPageType)
-        return reader.damaged(0);
-    auto count = rowCountOf(reader, f);
-    if (!count)
-        return count.error();
-    if (row >= *count)
-        return damagedError(pages.path(), fromPage, fromOffset);
-    auto slot = rowSlotOf(reader, f, *count, static_cast<std::uint16_t>(row));
-    if (!slot)
-        return slot.error();
-    if (slot->deleted)
-        return damagedError(pages.path(), fromPage, fromOffset);
-    return std::vector<std::uint8_t>(buffer.begin() + slot->start, buffer.begin() + slot->end);
-}
 
 Result<std::vector<std::uint32_t>> readUsageMap(const PageSource& pages, std::uint32_t pointer, std::uint32_t fromPage,
                                                 std::uint32_t fromOffset)
 {
     const JetFormat& f = pages.format();
     const std::uint32_t mapPage = pointer >> 8;
-    auto row = readRowBytes(pages, mapPage, pointer & 0xFF, fromPage, fromOffset);
-    if (!row)
-        return row.error();
-    PageReader map(*row, mapPage, pages.path());
+    std::vector<std::uint8_t> mapPageBytes(f.pageSize);
+    auto pointed = followRowPointer(pages, {pointer, fromPage, fromOffset}, mapPageBytes);
+    if (!pointed)
+        return pointed.error();
+    const std::span<const std::uint8_t> row = pointed->bytes();
+    PageReader map(row, mapPage, pages.path());
     auto kind = map.u8(0);
     if (!kind)
         return kind.error();
@@ -57,7 +36,7 @@ Result<std::vector<std::uint32_t>> readUsageMap(const PageSource& pages, std::ui
             return first.error();
         for (std::size_t byte = 5; byte < map.size(); ++byte) {
             for (int bit = 0; bit < 8; ++bit) {
-                if (((*row)[byte] >> bit) & 1) {
+                if ((row[byte] >> bit) & 1) {
                     auto r = add(std::uint64_t{*first} + (byte - 5) * 8 + static_cast<unsigned>(bit), byte);
                     if (!r)
                         return r.error();
@@ -73,7 +52,7 @@ Result<std::vector<std::uint32_t>> readUsageMap(const PageSource& pages, std::ui
     std::vector<std::uint8_t> bitmap(f.pageSize);
     for (std::size_t i = 0; 1 + 4 * i + 4 <= map.size(); ++i) {
         const std::size_t at = 1 + 4 * i;
-        std::uint32_t bitmapPage = loadU32(row->data() + at);
+        std::uint32_t bitmapPage = loadU32(row.data() + at);
         if (bitmapPage == 0)
             continue;
         if (auto r = pages.read(bitmapPage, bitmap, mapPage, static_cast<std::uint32_t>(at)); !r)

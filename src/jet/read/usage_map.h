@@ -15,8 +15,4 @@ namespace ormis::jet {
 Result<std::vector<std::uint32_t>> readUsageMap(const PageSource& pages, std::uint32_t pointer, std::uint32_t fromPage,
                                                 std::uint32_t fromOffset);
 
-// The bytes of row `row` on page `page`, which must be a data page.
-Result<std::vector<std::uint8_t>> readRowBytes(const PageSource& pages, std::uint32_t page, std::uint32_t row,
-                                               std::uint32_t fromPage, std::uint32_t fromOffset);
-
 }  // namespace ormis::jet

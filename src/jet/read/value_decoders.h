@@ -1,6 +1,6 @@
 // One decoder per column type, each turning a field's bytes into a Value
-// (docs/jet-format.md "Values"). decodeValue picks the decoder through one
-// table keyed by the type byte; a type without a decoder is an error value.
+// (docs/jet-format.md "Values"). Each type's decoder is named in its row of
+// the type table (jet/column_types.h); a type without one is an error value.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "jet/column.h"
+#include "jet/column_types.h"
 #include "jet/error.h"
 #include "jet/error_messages.h"
 #include "jet/read/page_source.h"
@@ -25,8 +26,6 @@ struct DecodeContext {
     std::uint32_t page;                      // where the field is, for errors
     std::uint32_t offset;
 };
-
-using ValueDecoder = Result<Value> (*)(const Column&, std::span<const std::uint8_t>, const DecodeContext&);
 
 Result<Value> decodeByte(const Column&, std::span<const std::uint8_t>, const DecodeContext&);
 Result<Value> decodeInteger(const Column&, std::span<const std::uint8_t>, const DecodeContext&);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "jet/codepage.h"
+#include "jet/column_types.h"
 #include "jet/write/jet3_writer_cells.h"
 #include "jet/write/jet3_writer_file.h"
 #include "jet/write/jet3_writer_layout.h"
@@ -34,24 +35,6 @@ Result<std::string> encodeName(const std::string& utf8, int codePage, const std:
     return bytes;
 }
 
-bool writableType(ColumnType t)
-{
-    switch (t) {
-    case ColumnType::Boolean:
-    case ColumnType::Byte:
-    case ColumnType::Integer:
-    case ColumnType::Long:
-    case ColumnType::Currency:
-    case ColumnType::Single:
-    case ColumnType::Double:
-    case ColumnType::DateTime:
-    case ColumnType::Text:
-    case ColumnType::Memo:
-    case ColumnType::Binary: return true;
-    default: return false;
-    }
-}
-
 Result<RowShape> userShape(const TableSpec& table, int codePage)
 {
     if (table.columns.empty())
@@ -67,11 +50,12 @@ Result<RowShape> userShape(const TableSpec& table, int codePage)
             return name.error();
         if (!seen.insert(text::foldedName(wanted.name)).second)
             return invalid("Столбец «" + wanted.name + "» указан дважды.", wanted.name);
-        if (!writableType(wanted.type))
+        const ColumnTypeRow* type = columnTypeRow(wanted.type);
+        if (!type || !type->writtenByJet3)
             return invalid("Столбец «" + wanted.name + "»: тип «" + typeTitle(wanted.type) + "» не поддерживается.",
                            wanted.name);
         ColumnLayout c{wanted.type, std::move(*name)};
-        if (wanted.type == ColumnType::Text || wanted.type == ColumnType::Binary) {
+        if (type->place == CellPlace::Variable) {
             if (wanted.textLength < 1 || wanted.textLength > kMaxTextLength)
                 return invalid("Столбец «" + wanted.name + "»: размер поля " + std::to_string(wanted.textLength) +
                                    " вне пределов 1..255.",

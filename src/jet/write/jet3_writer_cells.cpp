@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "jet/codepage.h"
+#include "jet/column_types.h"
 #include "jet/write/jet3_writer_layout.h"
 #include "text/utf8.h"
 
@@ -32,23 +33,10 @@ void setBit(std::vector<std::uint8_t>& mask, std::size_t bit)
     mask[bit / 8] |= static_cast<std::uint8_t>(1u << (bit % 8));
 }
 
-// Each column type takes exactly one Value alternative.
-bool holdsTypeOf(const Value& v, ColumnType type)
+// Each column type the writer writes takes exactly one Value alternative.
+bool holdsTypeOf(const Value& v, const ColumnTypeRow* type)
 {
-    switch (type) {
-    case ColumnType::Boolean: return std::holds_alternative<bool>(v);
-    case ColumnType::Byte: return std::holds_alternative<std::uint8_t>(v);
-    case ColumnType::Integer: return std::holds_alternative<std::int16_t>(v);
-    case ColumnType::Long: return std::holds_alternative<std::int32_t>(v);
-    case ColumnType::Currency: return std::holds_alternative<Currency>(v);
-    case ColumnType::Single: return std::holds_alternative<float>(v);
-    case ColumnType::Double: return std::holds_alternative<double>(v);
-    case ColumnType::DateTime: return std::holds_alternative<DateTime>(v);
-    case ColumnType::Text:
-    case ColumnType::Memo: return std::holds_alternative<std::string>(v);
-    case ColumnType::Binary: return std::holds_alternative<Bytes>(v);
-    default: return false;
-    }
+    return type && type->writtenByJet3 && v.index() == type->valueIndex;
 }
 
 void putFixedValue(std::vector<std::uint8_t>& area, std::size_t offset, const Value& v)
@@ -103,14 +91,15 @@ Result<EncodedRow> encodeRow(const RowShape& shape, const std::vector<std::strin
         const ColumnLayout& c = shape.columns[i];
         const Value& v = values[i];
         const std::string where = record + ", столбец «" + utf8Names[i] + "»";
+        const ColumnTypeRow* type = columnTypeRow(c.type);
         if (isNull(v)) {
-            if (c.type == ColumnType::Boolean)
+            if (type && type->place == CellPlace::NullMask)
                 return invalid(where, "логическое поле не может быть пустым (Null)", utf8Names[i]);
             continue;  // null bit stays clear; a variable column gets no bytes
         }
-        if (!holdsTypeOf(v, c.type))
+        if (!holdsTypeOf(v, type))
             return invalid(where, "значение не подходит к типу столбца «" + typeTitle(c.type) + "»", utf8Names[i]);
-        if (c.type == ColumnType::Boolean) {
+        if (type->place == CellPlace::NullMask) {
             if (std::get<bool>(v))
                 setBit(row.cells.nullMask, c.number);
             continue;
@@ -121,16 +110,15 @@ Result<EncodedRow> encodeRow(const RowShape& shape, const std::vector<std::strin
             continue;
         }
         std::string bytes;
-        if (c.type == ColumnType::Binary) {
-            const auto& b = std::get<Bytes>(v);
-            bytes.assign(b.begin(), b.end());
+        if (const auto* b = std::get_if<Bytes>(&v)) {
+            bytes.assign(b->begin(), b->end());
         } else {
             auto text = encodeText(std::get<std::string>(v), codePage, where, utf8Names[i]);
             if (!text)
                 return text.error();
             bytes = std::move(*text);
         }
-        if (c.type == ColumnType::Memo) {
+        if (type->place == CellPlace::LongValue) {
             if (bytes.size() > memo::kMaxLength)
                 return invalid(where, "текст MEMO длиннее " + std::to_string(memo::kMaxLength) + " байт", utf8Names[i]);
             row.memoSlots.push_back(c.varIndex);

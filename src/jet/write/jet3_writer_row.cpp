@@ -2,23 +2,21 @@
 
 #include <algorithm>
 
+#include "jet/column_types.h"
+
 namespace ormis::jet::jet3 {
 
 std::uint16_t fixedSize(ColumnType type)
 {
-    switch (type) {
-    case ColumnType::Byte: return 1;
-    case ColumnType::Integer: return 2;
-    case ColumnType::Long:
-    case ColumnType::Single: return 4;
-    case ColumnType::Currency:
-    case ColumnType::Double:
-    case ColumnType::DateTime: return 8;
-    default: return 0;
-    }
+    const ColumnTypeRow* row = columnTypeRow(type);
+    return row ? row->fixedSize : 0;
 }
 
-bool isFixed(ColumnType type) { return type == ColumnType::Boolean || fixedSize(type) > 0; }
+bool isFixed(ColumnType type)
+{
+    const ColumnTypeRow* row = columnTypeRow(type);
+    return row && (row->place == CellPlace::NullMask || row->place == CellPlace::Fixed);
+}
 
 RowShape layOutColumns(std::vector<ColumnLayout> columns)
 {
