@@ -47,8 +47,9 @@ void FocusRing::follow()
     if (auto* stop = dynamic_cast<ShapeFocusStop*>(focused); stop && stop->parentWidget() == surface_) {
         rect = stop->shape().drawnRect(devicePixelRatioF());
         round_ = stop->shape().round();
-    } else if (auto* box = dynamic_cast<PictureBoxWidget*>(focused); box && box->parentWidget() == surface_) {
-        rect = QRectF(box->geometry());
+    } else if (auto* box = dynamic_cast<PictureBoxWidget*>(focused); box && surface_->isAncestorOf(box)) {
+        // A swatch lies inside its panel; the ring is drawn on the surface.
+        rect = QRectF(QRect(box->mapTo(surface_, QPoint(0, 0)), box->size()));
     }
     target_ = rect.isEmpty() ? nullptr : focused;
     if (!target_ || !keyboardInUse_ || !target_->isVisible()) {
