@@ -47,6 +47,8 @@ protected:
     Control(Form& form, int index) : form_(&form), index_(index) {}
     // Copies the place and size of another control (Load).
     void copyGeometry(const Control& from);
+    // A copy made by Load is hidden from the start, without a change to raise.
+    void beginHidden() { visible_ = false; }
 
     virtual void geometryChanged() = 0;
     virtual void visibilityChanged() = 0;

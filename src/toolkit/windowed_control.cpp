@@ -9,10 +9,14 @@ WindowedControl::WindowedControl(Form& form, int index, QWidget* widget, LayerPl
     : Control(form, index), widget_(widget)
 {
     widget->setParent(form.widget());
-    if (placement == LayerPlacement::back)
+    if (placement == LayerPlacement::back) {
         widget->lower();
-    else
+        // Made by Load, which gives a hidden copy: its widget is never shown on the way, since on a
+        // window already shown every show costs a query of the pointer to the window system.
+        beginHidden();
+    } else {
         widget->raise();
+    }
     widget->setVisible(visible());
 }
 
