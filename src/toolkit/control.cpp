@@ -1,6 +1,12 @@
 #include "toolkit/control.h"
 
+#include "toolkit/form.h"
+
 namespace ormis::toolkit {
+
+Control::Control(Form& form, int index) : form_(&form), index_(index) { form.addControl(this); }
+
+Control::~Control() { form_->removeControl(this); }
 
 void Control::setLeft(float v)
 {

@@ -58,4 +58,20 @@ QFont designFont(const QString& family, double points, bool bold)
     return font;
 }
 
+QFont fittedFont(const QFont& font, const std::function<bool(const QFont&)>& fits)
+{
+    if (fits(font))
+        return font;
+    // Below this a text is no longer read; it is cut rather than shrunk further.
+    constexpr int kSmallestPixels = 7;
+    const int own = font.pixelSize() > 0 ? font.pixelSize() : int(std::lround(font.pointSizeF() * 96.0 / 72.0));
+    QFont smaller = font;
+    for (int pixels = own - 1; pixels >= kSmallestPixels; --pixels) {
+        smaller.setPixelSize(pixels);
+        if (fits(smaller))
+            break;
+    }
+    return smaller;
+}
+
 }  // namespace ormis::toolkit

@@ -62,7 +62,11 @@ void Form::resizeClientArea()
     const PixelSize client = clientSizeForOuter(width_, height_);
     widget_->setFixedSize(std::max(client.width, 0), std::max(client.height, 0));
     widget_->setOuterPixels(QSize(int(std::floor(width_ / kTwipsPerPixel)), int(std::floor(height_ / kTwipsPerPixel))));
+    for (Control* control : controls_)
+        control->roomChanged();
 }
+
+int Form::clientWidthPixels() const { return std::max(clientSizeForOuter(width_, height_).width, 0); }
 
 void Form::setFont(const QFont& font)
 {

@@ -82,6 +82,13 @@ public:
     // For the widget: its first frame is out.
     void firstFrameShown();
 
+    // The client area's width in logical pixels; 0 before the window has a size.
+    int clientWidthPixels() const;
+
+    // Every control on the form registers itself, so it hears of a new client area.
+    void addControl(Control* control) { controls_.push_back(control); }
+    void removeControl(Control* control) { std::erase(controls_, control); }
+
     // The surface's stacking, back to front.
     const std::vector<GraphicControl*>& graphics() const { return graphics_; }
 
@@ -112,6 +119,7 @@ private:
     std::unique_ptr<FormWidget> widget_;
     FocusRing* focusRing_;  // a child of the widget, which deletes it
     std::vector<GraphicControl*> graphics_;
+    std::vector<Control*> controls_;
     std::map<const GraphicControl*, QAccessible::Id> accessibleIds_;
     MouseDownHandler mouseDown_;
     std::vector<std::function<void()>> afterFirstFrame_;
