@@ -1,13 +1,17 @@
 #include "toolkit/text_box.h"
 
+#include "toolkit/fonts.h"
+#include "toolkit/form.h"
 #include "toolkit/text_box_widget_p.h"
 #include "toolkit/tooltip_text_p.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 
 namespace ormis::toolkit {
 
-TextBox::TextBox(Form& form, int index) : WindowedControl(form, index, new TextBoxWidget, LayerPlacement::front)
+TextBox::TextBox(Form& form, int index)
+    : WindowedControl(form, index, new TextBoxWidget, LayerPlacement::front), font_(form.font())
 {
     // Lines are read from the top, as the rows of parameter lines are stacked.
     lineEdit()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -35,6 +39,7 @@ void TextBox::setText(const QString& text)
         return;
     lineEdit()->setText(text);
     lineEdit()->setCursorPosition(0);
+    fitText();
     if (change_)
         change_();
 }
@@ -45,7 +50,31 @@ void TextBox::setToolTipText(const QString& text)
     lineEdit()->setToolTip(wrappedForTooltip(text));
 }
 
-void TextBox::setFont(const QFont& font) { lineEdit()->setFont(font); }
+void TextBox::setFont(const QFont& font)
+{
+    font_ = font;
+    lineEdit()->setFont(font);
+    fitText();
+}
+
+void TextBox::geometryChanged()
+{
+    WindowedControl::geometryChanged();
+    fitText();
+}
+
+void TextBox::fitText()
+{
+    const int room = box()->textRoom(form().clientWidthPixels());
+    const QString text = lineEdit()->text();
+    const QFont fitted = room <= 0 || text.isEmpty() ? font_ : fittedFont(font_, [&](const QFont& font) {
+        // The cursor's pixel comes after the text.
+        return QFontMetricsF(font).horizontalAdvance(text) + 1 <= room;
+    });
+    // Setting a font relays the box out: only when it changes.
+    if (lineEdit()->font() != fitted)
+        lineEdit()->setFont(fitted);
+}
 
 void TextBox::setBackColor(Colour colour)
 {
@@ -62,6 +91,7 @@ void TextBox::setBorderStyle(int style)
     lineEdit()->setFrame(style != 0);
     // Without a frame Qt still keeps a margin; the text starts one pixel in.
     lineEdit()->setTextMargins(style == 0 ? -1 : 0, 0, 0, 0);
+    fitText();
 }
 
 void TextBox::setLocked(bool locked)

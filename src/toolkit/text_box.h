@@ -5,12 +5,12 @@
 #include "toolkit/colour.h"
 #include "toolkit/windowed_control.h"
 
+#include <QFont>
 #include <QString>
 
 #include <functional>
 
 QT_BEGIN_NAMESPACE
-class QFont;
 class QLineEdit;
 QT_END_NAMESPACE
 
@@ -31,7 +31,10 @@ public:
     QString toolTipText() const { return toolTip_; }
     void setToolTipText(const QString& text);
 
+    // The font as set; the box shows its text in a smaller size of it where the text would be
+    // cut by the box's end or by the window's edge, whichever comes first.
     void setFont(const QFont& font);
+    QFont font() const { return font_; }
     Colour backColor() const { return backColor_; }
     void setBackColor(Colour colour);
     // 0 none, 1 fixed single.
@@ -47,11 +50,18 @@ public:
 
     QLineEdit* lineEdit() const;
 
+    void roomChanged() override { fitText(); }
+
+protected:
+    void geometryChanged() override;
+
 private:
     TextBoxWidget* box() const;
+    void fitText();
 
     std::function<void()> change_;
     QString toolTip_;
+    QFont font_;
     Colour backColor_ = 0xFFFFFF;
     int borderStyle_ = 1;
     bool locked_ = false;
