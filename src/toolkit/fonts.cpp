@@ -62,11 +62,10 @@ QFont fittedFont(const QFont& font, const std::function<bool(const QFont&)>& fit
 {
     if (fits(font))
         return font;
-    // Below this a text is no longer read; it is cut rather than shrunk further.
-    constexpr int kSmallestPixels = 7;
     const int own = font.pixelSize() > 0 ? font.pixelSize() : int(std::lround(font.pointSizeF() * 96.0 / 72.0));
+    const int smallest = (own * 3 + 3) / 4;
     QFont smaller = font;
-    for (int pixels = own - 1; pixels >= kSmallestPixels; --pixels) {
+    for (int pixels = own - 1; pixels >= smallest; --pixels) {
         smaller.setPixelSize(pixels);
         if (fits(smaller))
             break;

@@ -35,8 +35,9 @@ void readFontConfigurationAhead();
 QFont designFont(const QString& family, double points, bool bold);
 
 // Where the installed face is wider than the design's metrics, a text keeps its place and its
-// face and takes a smaller size: the largest whole pixel size, down from font's own, for which
-// fits says yes; the smallest tried when none does. font itself when it fits.
+// face and takes a smaller size: the largest whole pixel size, down from font's own to three
+// quarters of it (smaller reads badly), for which fits says yes; the smallest tried when none
+// does, and then the window must make room. font itself when it fits.
 QFont fittedFont(const QFont& font, const std::function<bool(const QFont&)>& fits);
 
 }  // namespace ormis::toolkit

@@ -84,6 +84,10 @@ public:
 
     // The client area's width in logical pixels; 0 before the window has a size.
     int clientWidthPixels() const;
+    // A text that does not fit even in a smaller size asks for the client area to reach to
+    // `pixels` from the left: the window grows by what is missing (never shrinks back), while
+    // its size in twips reads as set, so the layout keeps its numbers.
+    void makeRoom(int pixels);
 
     // Every control on the form registers itself, so it hears of a new client area.
     void addControl(Control* control) { controls_.push_back(control); }
@@ -127,6 +131,7 @@ private:
     QFont font_;
     float width_ = 0;
     float height_ = 0;
+    int extraWidth_ = 0;  // logical pixels added for a text
     int scaleMode_ = kScaleTwips;
 };
 

@@ -8,6 +8,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <cmath>
+#include <utility>
+
 namespace ormis::toolkit {
 
 Label::Label(Form& form, int index, LayerPlacement placement)
@@ -97,11 +100,21 @@ void Label::fitText()
     }
     const int room = form().clientWidthPixels();
     const QRectF box = pixelRect(1.0);
-    drawnFont_ = room <= 0 || caption_.isEmpty() ? font_ : fittedFont(font_, [&](const QFont& font) {
+    const auto lineOf = [&](const QFont& font) {
         const double width = QFontMetricsF(font).horizontalAdvance(caption_);
-        const double left = lineLeft(box.left(), box.width(), width);
+        return std::pair{lineLeft(box.left(), box.width(), width), width};
+    };
+    const auto fits = [&](const QFont& font) {
+        const auto [left, width] = lineOf(font);
         return left >= 0 && left + width <= room;
-    });
+    };
+    drawnFont_ = room <= 0 || caption_.isEmpty() ? font_ : fittedFont(font_, fits);
+    if (room > 0 && !caption_.isEmpty() && !fits(drawnFont_)) {
+        // Too wide even in the smallest size: the window widens for what reaches past its right edge.
+        const auto [left, width] = lineOf(drawnFont_);
+        if (left >= 0)
+            form().makeRoom(int(std::ceil(left + width)));
+    }
     const QFontMetricsF metrics(drawnFont_);
     measured_.width = metrics.horizontalAdvance(caption_);
     measured_.height = metrics.height();

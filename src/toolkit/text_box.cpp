@@ -8,6 +8,9 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ormis::toolkit {
 
 TextBox::TextBox(Form& form, int index)
@@ -63,17 +66,25 @@ void TextBox::geometryChanged()
     fitText();
 }
 
+// The text is cut by the box's end, or by the window's edge where the box reaches past it (the
+// design's gain line does); the cursor's pixel comes after the text.
 void TextBox::fitText()
 {
-    const int room = box()->textRoom(form().clientWidthPixels());
+    const int client = form().clientWidthPixels();
     const QString text = lineEdit()->text();
-    const QFont fitted = room <= 0 || text.isEmpty() ? font_ : fittedFont(font_, [&](const QFont& font) {
-        // The cursor's pixel comes after the text.
-        return QFontMetricsF(font).horizontalAdvance(text) + 1 <= room;
-    });
+    const TextBoxWidget::TextLine line = box()->textLine();
+    const int windowEdge = client - box()->x();
+    const int room = std::min(line.end, windowEdge) - line.left;
+    const auto fits = [&](const QFont& font) { return QFontMetricsF(font).horizontalAdvance(text) + 1 <= room; };
+    const QFont fitted = client <= 0 || text.isEmpty() ? font_ : fittedFont(font_, fits);
     // Setting a font relays the box out: only when it changes.
     if (lineEdit()->font() != fitted)
         lineEdit()->setFont(fitted);
+    if (client > 0 && !text.isEmpty() && !fits(fitted) && line.end > windowEdge) {
+        // Too wide even in the smallest size: the window widens as far as the box lets it help.
+        const double needed = line.left + QFontMetricsF(fitted).horizontalAdvance(text) + 1;
+        form().makeRoom(box()->x() + int(std::ceil(std::min<double>(needed, line.end))));
+    }
 }
 
 void TextBox::setBackColor(Colour colour)

@@ -4,7 +4,6 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include <algorithm>
 
 namespace ormis::toolkit {
 
@@ -15,19 +14,15 @@ void TextBoxWidget::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(&unselecting);
 }
 
-int TextBoxWidget::textRoom(int clientWidth) const
+TextBoxWidget::TextLine TextBoxWidget::textLine() const
 {
-    if (clientWidth <= 0)
-        return 0;
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     // Where QLineEdit lays its line: the style's contents, less the text margins and its own
     // two pixels on either side.
     constexpr int kLineEditMargin = 2;
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
-    const int left = contents.left() + kLineEditMargin;
-    const int right = std::min(contents.left() + contents.width() - kLineEditMargin, clientWidth - x());
-    return std::max(right - left, 0);
+    return {contents.left() + kLineEditMargin, contents.left() + contents.width() - kLineEditMargin};
 }
 
 }  // namespace ormis::toolkit

@@ -15,9 +15,12 @@ public:
     QString spokenText() const { return spoken_.isEmpty() ? text() : spoken_; }
     void setSpokenText(const QString& text) { spoken_ = text; }
 
-    // How wide the text may be, in logical pixels, before the box's end or the window's edge
-    // (the window's client area being clientWidth wide) cuts it; 0 before there is a window.
-    int textRoom(int clientWidth) const;
+    // Where the line of text starts and where the box's end cuts it, in the widget's logical pixels.
+    struct TextLine {
+        int left = 0;
+        int end = 0;
+    };
+    TextLine textLine() const;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
