@@ -9,7 +9,6 @@
 #include <QPainter>
 
 #include <cmath>
-#include <utility>
 
 namespace ormis::toolkit {
 
@@ -100,23 +99,24 @@ void Label::fitText()
     }
     const int room = form().clientWidthPixels();
     const QRectF box = pixelRect(1.0);
-    const auto lineOf = [&](const QFont& font) {
-        const double width = QFontMetricsF(font).horizontalAdvance(caption_);
-        return std::pair{lineLeft(box.left(), box.width(), width), width};
+    const auto fitsAt = [&](double lineWidth) {
+        const double left = lineLeft(box.left(), box.width(), lineWidth);
+        return room <= 0 || caption_.isEmpty() || (left >= 0 && left + lineWidth <= room);
     };
-    const auto fits = [&](const QFont& font) {
-        const auto [left, width] = lineOf(font);
-        return left >= 0 && left + width <= room;
-    };
-    drawnFont_ = room <= 0 || caption_.isEmpty() ? font_ : fittedFont(font_, fits);
-    if (room > 0 && !caption_.isEmpty() && !fits(drawnFont_)) {
+    const auto widthIn = [&](const QFont& font) { return QFontMetricsF(font).horizontalAdvance(caption_); };
+    // Mostly the caption fits in the label's own font, measured once.
+    double width = widthIn(font_);
+    drawnFont_ = font_;
+    if (!fitsAt(width)) {
+        drawnFont_ = fittedFont(font_, [&](const QFont& font) { return fitsAt(widthIn(font)); });
+        width = widthIn(drawnFont_);
+        const double left = lineLeft(box.left(), box.width(), width);
         // Too wide even in the smallest size: the window widens for what reaches past its right edge.
-        const auto [left, width] = lineOf(drawnFont_);
-        if (left >= 0)
+        if (!fitsAt(width) && left >= 0)
             form().makeRoom(int(std::ceil(left + width)));
     }
     const QFontMetricsF metrics(drawnFont_);
-    measured_.width = metrics.horizontalAdvance(caption_);
+    measured_.width = width;
     measured_.height = metrics.height();
     measured_.ascent = metrics.ascent();
     measured_.ink = metrics.boundingRect(caption_);

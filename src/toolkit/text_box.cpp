@@ -63,6 +63,7 @@ void TextBox::setFont(const QFont& font)
 void TextBox::geometryChanged()
 {
     WindowedControl::geometryChanged();
+    lineKnown_ = false;
     fitText();
 }
 
@@ -72,7 +73,14 @@ void TextBox::fitText()
 {
     const int client = form().clientWidthPixels();
     const QString text = lineEdit()->text();
-    const TextBoxWidget::TextLine line = box()->textLine();
+    // A lookup sets six texts: the line's place is kept.
+    if (!lineKnown_) {
+        const TextBoxWidget::TextLine line = box()->textLine();
+        lineLeft_ = line.left;
+        lineEnd_ = line.end;
+        lineKnown_ = true;
+    }
+    const TextBoxWidget::TextLine line{lineLeft_, lineEnd_};
     const int windowEdge = client - box()->x();
     const int room = std::min(line.end, windowEdge) - line.left;
     const auto fits = [&](const QFont& font) { return QFontMetricsF(font).horizontalAdvance(text) + 1 <= room; };
@@ -102,6 +110,7 @@ void TextBox::setBorderStyle(int style)
     lineEdit()->setFrame(style != 0);
     // Without a frame Qt still keeps a margin; the text starts one pixel in.
     lineEdit()->setTextMargins(style == 0 ? -1 : 0, 0, 0, 0);
+    lineKnown_ = false;
     fitText();
 }
 

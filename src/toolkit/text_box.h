@@ -50,7 +50,11 @@ public:
 
     QLineEdit* lineEdit() const;
 
-    void roomChanged() override { fitText(); }
+    void roomChanged() override
+    {
+        lineKnown_ = false;
+        fitText();
+    }
 
 protected:
     void geometryChanged() override;
@@ -62,6 +66,11 @@ private:
     std::function<void()> change_;
     QString toolTip_;
     QFont font_;
+    // Where the line of text starts and where the box's end cuts it, in the widget's pixels;
+    // asked of the style again only when the box, its frame or the window change.
+    int lineLeft_ = 0;
+    int lineEnd_ = 0;
+    bool lineKnown_ = false;
     Colour backColor_ = 0xFFFFFF;
     int borderStyle_ = 1;
     bool locked_ = false;
