@@ -41,8 +41,12 @@ void Control::move(float left, float top, float width, float height)
     geometryChanged();
 }
 
+// Closing every other palette at each press hides dozens of hidden controls: a setting that
+// changes nothing does nothing.
 void Control::setVisible(bool visible)
 {
+    if (visible == visible_)
+        return;
     visible_ = visible;
     visibilityChanged();
 }
