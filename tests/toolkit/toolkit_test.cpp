@@ -10,6 +10,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -260,4 +261,57 @@ TEST_F(ToolkitForm, ZOrderBringsAWidgetToTheFrontOfItsLayerOnly)
     body.zOrder();
     pressAt(1350, 750);
     EXPECT_TRUE(presses.empty()) << "a label keeps a press even under a shape painted over it";
+}
+
+namespace {
+
+// Counts the Show events of the widgets it watches: each is a show the window system may be
+// asked about the pointer for.
+struct ShowCounter : QObject {
+    std::vector<QObject*> shown;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            shown.push_back(watched);
+        return false;
+    }
+};
+
+}  // namespace
+
+// A box inside a container keeps its place in the form's twips, shows only with the container,
+// and, set visible while the container is hidden, appears in the container's own show; a copy
+// made by Load is never shown on its way to hidden.
+TEST_F(ToolkitForm, ABoxInsideAContainerShowsWithItAndKeepsItsTwips)
+{
+    ControlArray<PictureBox> boxes(0, std::make_unique<PictureBox>(form, 0));
+    ShowCounter counter;
+    qApp->installEventFilter(&counter);
+    PictureBox& pane = boxes.Load(1);
+    PictureBox& inside = boxes.Load(2);
+    EXPECT_TRUE(counter.shown.empty()) << "Load's copies are hidden from the start";
+
+    pane.move(450, 600, 1200, 1500);
+    inside.placeInside(pane);
+    inside.move(480, 630, 300, 150);
+    EXPECT_EQ(inside.widget()->parentWidget(), pane.widget());
+    EXPECT_EQ(inside.widget()->geometry(), QRect(2, 2, 20, 10)) << "from the pane's whole pixels";
+    inside.setVisible(true);
+    EXPECT_FALSE(inside.widget()->isVisible()) << "the pane is hidden";
+    EXPECT_TRUE(counter.shown.empty());
+    pane.setVisible(true);
+    std::sort(counter.shown.begin(), counter.shown.end());
+    std::vector<QObject*> both{pane.widget(), inside.widget()};
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(counter.shown, both) << "one show each, the box's inside the pane's";
+    EXPECT_TRUE(inside.widget()->isVisible());
+
+    pane.setLeft(1500);
+    EXPECT_EQ(inside.widget()->mapTo(form.widget(), QPoint(0, 0)), QPoint(32, 42)) << "its own twips, not the pane's";
+    inside.setLeft(1530);
+    EXPECT_EQ(inside.widget()->geometry().topLeft(), QPoint(2, 2));
+    pane.setVisible(false);
+    EXPECT_FALSE(inside.widget()->isVisible());
+    EXPECT_TRUE(inside.visible()) << "its own setting stays as set";
+    qApp->removeEventFilter(&counter);
 }
