@@ -3,6 +3,7 @@
 #include "toolkit/tooltip_text_p.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -314,4 +316,51 @@ TEST_F(ToolkitForm, ABoxInsideAContainerShowsWithItAndKeepsItsTwips)
     EXPECT_FALSE(inside.widget()->isVisible());
     EXPECT_TRUE(inside.visible()) << "its own setting stays as set";
     qApp->removeEventFilter(&counter);
+}
+
+// A text the window's edge would cut is shown in a smaller size of its font, down to three
+// quarters of it; what is still too wide then widens the window, whose size in twips reads as
+// set. The font as set reads back unchanged.
+TEST_F(ToolkitForm, TextsTheWindowsEdgeWouldCutShrinkThenWidenTheWindow)
+{
+    const int client = form.widget()->width();
+    const float twipsWide = form.width();
+    const QFont design = designFont(kTimesNewRoman, 9.75, true);
+    label.setFont(design);
+    box.setFont(design);
+    const auto lineRight = [](const Label& l) {
+        return l.pixelRect(1.0).left() + QFontMetricsF(l.drawnFont()).horizontalAdvance(l.caption());
+    };
+    const QString caption = QStringLiteral("Параметры транзистора");
+    const double designWidth = QFontMetricsF(label.font()).horizontalAdvance(caption);
+
+    // A little too wide at the design size: a smaller size, the window as it was.
+    label.move(float((client - designWidth * 0.9) * 15), 300, 1500, 300);
+    label.setCaption(caption);
+    EXPECT_LT(label.drawnFont().pixelSize(), label.font().pixelSize());
+    EXPECT_GE(4 * label.drawnFont().pixelSize(), 3 * label.font().pixelSize());
+    EXPECT_EQ(label.drawnFont().family(), label.font().family());
+    EXPECT_LE(lineRight(label), client);
+    EXPECT_EQ(form.widget()->width(), client);
+
+    // Far too wide: the smallest size, and the window grows to the end of the line.
+    label.setLeft(float((client - designWidth * 0.5) * 15));
+    const int own = label.font().pixelSize();
+    EXPECT_EQ(label.drawnFont().pixelSize(), (3 * own + 3) / 4) << "three quarters, rounded up";
+    EXPECT_GE(form.widget()->width(), int(std::ceil(lineRight(label))));
+    EXPECT_GT(form.widget()->width(), client);
+    EXPECT_EQ(form.width(), twipsWide);
+
+    // Back in its room, the label's own size again.
+    label.setLeft(3000);
+    EXPECT_EQ(label.drawnFont(), label.font());
+
+    // A text box reaching past the window's edge: its text fits what the window shows of it.
+    const QFont boxFont = design;
+    box.move(float((form.widget()->width() - 60) * 15), 900, 3000, 300);
+    box.setText(QStringLiteral("Ik_имп= 200 мА"));
+    EXPECT_LT(box.lineEdit()->font().pixelSize(), boxFont.pixelSize());
+    EXPECT_EQ(box.font(), boxFont);
+    box.move(3000, 900, 3000, 300);
+    EXPECT_EQ(box.lineEdit()->font(), boxFont);
 }
