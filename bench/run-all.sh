@@ -30,7 +30,8 @@ cd "$build"
 echo "== start-up =="
 "$build/bench/startup_probe" "$rounds" -- "$build/bench/bare_window" '{W}' '{H}' -- "$build/ormis" 2>"$work/startup.log" ||
     { cat "$work/startup.log" >&2; exit 1; }
-echo "-- beside a bare window that draws one line of text, which a window of text cannot do without"
+echo "-- beside a bare window that draws one line of text, which a window of text cannot do without;"
+echo "   the aim: the first frame within 1.10 times this floor"
 "$build/bench/startup_probe" "$rounds" -- "$build/bench/bare_window" '{W}' '{H}' 'Параметры транзистора КТ502А' \
     -- "$build/ormis" 2>"$work/startup.log" || { cat "$work/startup.log" >&2; exit 1; }
 echo
