@@ -29,16 +29,17 @@ namespace toolkit = ormis::toolkit;
 namespace {
 
 // Read by fontconfig when the application object starts, after this.
-const bool kDejaVuOnly = qputenv("FONTCONFIG_FILE", ORMIS_DEJAVU_FONTS_CONF);
-
+[[maybe_unused]] const bool kDejaVuOnly = qputenv("FONTCONFIG_FILE", ORMIS_DEJAVU_FONTS_CONF);
 
 struct Problems {
-    std::set<std::string> seen;  // each cut text once
-    void add(const QString& what, const QString& text)
+    std::set<std::string> seen;  // each fault once
+    // A text cut where `what` says.
+    void add(const QString& what, const QString& text) { report(what + QStringLiteral(" cut: \"") + text + '"'); }
+    void report(const QString& fault)
     {
         // The first few are enough to see what is wrong.
-        if (seen.insert((what + QStringLiteral(": ") + text).toStdString()).second && seen.size() <= 20)
-            ADD_FAILURE() << what.toStdString() << " cut: \"" << text.toStdString() << '"';
+        if (seen.insert(fault.toStdString()).second && seen.size() <= 20)
+            ADD_FAILURE() << fault.toStdString();
     }
 };
 
@@ -47,9 +48,8 @@ void expectReadableStandIn(const QFont& drawn, const QFont& design, const QStrin
     const QFontInfo info(drawn);
     // Below three quarters of its size a text reads badly; the window makes room instead.
     if (info.family() != QFontInfo(design).family() || 4 * info.pixelSize() < 3 * QFontInfo(design).pixelSize()) {
-        problems.add(what + QStringLiteral(" in ") + info.family() + QStringLiteral(" ") +
-                         QString::number(info.pixelSize()) + QStringLiteral(" px"),
-                     QString());
+        problems.report(what + QStringLiteral(" drawn in ") + info.family() + QStringLiteral(" ") +
+                        QString::number(info.pixelSize()) + QStringLiteral(" px"));
     }
 }
 
