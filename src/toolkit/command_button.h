@@ -3,12 +3,12 @@
 
 #include "toolkit/windowed_control.h"
 
+#include <QFont>
 #include <QString>
 
 #include <functional>
 
 QT_BEGIN_NAMESPACE
-class QFont;
 class QPushButton;
 QT_END_NAMESPACE
 
@@ -20,13 +20,21 @@ public:
 
     QString caption() const;
     void setCaption(const QString& caption);
+    // The font as set; the caption is shown in a smaller size of it where it would be cut.
     void setFont(const QFont& font);
+    QFont font() const { return font_; }
     void setClickHandler(std::function<void()> handler) { click_ = std::move(handler); }
 
     QPushButton* button() const;
 
+protected:
+    void geometryChanged() override;
+
 private:
+    void fitText();
+
     std::function<void()> click_;
+    QFont font_;
 };
 
 }  // namespace ormis::toolkit

@@ -1,6 +1,12 @@
 #include "toolkit/control.h"
 
+#include "toolkit/form.h"
+
 namespace ormis::toolkit {
+
+Control::Control(Form& form, int index) : form_(&form), index_(index) { form.addControl(this); }
+
+Control::~Control() { form_->removeControl(this); }
 
 void Control::setLeft(float v)
 {
@@ -35,8 +41,12 @@ void Control::move(float left, float top, float width, float height)
     geometryChanged();
 }
 
+// Closing every other palette at each press hides dozens of hidden controls: a setting that
+// changes nothing does nothing.
 void Control::setVisible(bool visible)
 {
+    if (visible == visible_)
+        return;
     visible_ = visible;
     visibilityChanged();
 }

@@ -13,7 +13,7 @@ class Control {
 public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
-    virtual ~Control() = default;
+    virtual ~Control();
 
     // Single precision, read back exactly as set.
     float left() const { return left_; }
@@ -43,10 +43,16 @@ public:
 
     Form& form() const { return *form_; }
 
+    // The window's client area changed size: a control whose text must stay inside the
+    // window fits it again.
+    virtual void roomChanged() {}
+
 protected:
-    Control(Form& form, int index) : form_(&form), index_(index) {}
+    Control(Form& form, int index);
     // Copies the place and size of another control (Load).
     void copyGeometry(const Control& from);
+    // A copy made by Load is hidden from the start, without a change to raise.
+    void beginHidden() { visible_ = false; }
 
     virtual void geometryChanged() = 0;
     virtual void visibilityChanged() = 0;

@@ -58,4 +58,19 @@ QFont designFont(const QString& family, double points, bool bold)
     return font;
 }
 
+QFont fittedFont(const QFont& font, const std::function<bool(const QFont&)>& fits)
+{
+    if (fits(font))
+        return font;
+    const int own = font.pixelSize() > 0 ? font.pixelSize() : int(std::lround(font.pointSizeF() * 96.0 / 72.0));
+    const int smallest = (own * 3 + 3) / 4;
+    QFont smaller = font;
+    for (int pixels = own - 1; pixels >= smallest; --pixels) {
+        smaller.setPixelSize(pixels);
+        if (fits(smaller))
+            break;
+    }
+    return smaller;
+}
+
 }  // namespace ormis::toolkit

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace ormis::toolkit {
 
 inline const QString kTimesNewRoman = QStringLiteral("Times New Roman");
@@ -31,5 +33,11 @@ void readFontConfigurationAhead();
 // A font of the installed face that draws family: looked up once per family for the life of the
 // program, so no font made from it sends the font system searching for a face that is not there.
 QFont designFont(const QString& family, double points, bool bold);
+
+// Where the installed face is wider than the design's metrics, a text keeps its place and its
+// face and takes a smaller size: the largest whole pixel size, down from font's own to three
+// quarters of it (smaller reads badly), for which fits says yes; the smallest tried when none
+// does, and then the window must make room. font itself when it fits.
+QFont fittedFont(const QFont& font, const std::function<bool(const QFont&)>& fits);
 
 }  // namespace ormis::toolkit

@@ -60,8 +60,27 @@ void Form::setHeight(float height)
 void Form::resizeClientArea()
 {
     const PixelSize client = clientSizeForOuter(width_, height_);
-    widget_->setFixedSize(std::max(client.width, 0), std::max(client.height, 0));
-    widget_->setOuterPixels(QSize(int(std::floor(width_ / kTwipsPerPixel)), int(std::floor(height_ / kTwipsPerPixel))));
+    const int extra = client.width > 0 ? extraWidth_ : 0;
+    widget_->setFixedSize(std::max(client.width, 0) + extra, std::max(client.height, 0));
+    widget_->setOuterPixels(
+        QSize(int(std::floor(width_ / kTwipsPerPixel)) + extra, int(std::floor(height_ / kTwipsPerPixel))));
+    for (Control* control : controls_)
+        control->roomChanged();
+}
+
+int Form::clientWidthPixels() const
+{
+    const int client = clientSizeForOuter(width_, height_).width;
+    return client > 0 ? client + extraWidth_ : 0;
+}
+
+void Form::makeRoom(int pixels)
+{
+    const int client = clientSizeForOuter(width_, height_).width;
+    if (client <= 0 || pixels <= client + extraWidth_)
+        return;
+    extraWidth_ = pixels - client;
+    resizeClientArea();
 }
 
 void Form::setFont(const QFont& font)

@@ -82,6 +82,17 @@ public:
     // For the widget: its first frame is out.
     void firstFrameShown();
 
+    // The client area's width in logical pixels; 0 before the window has a size.
+    int clientWidthPixels() const;
+    // A text that does not fit even in a smaller size asks for the client area to reach to
+    // `pixels` from the left: the window grows by what is missing (never shrinks back), while
+    // its size in twips reads as set, so the layout keeps its numbers.
+    void makeRoom(int pixels);
+
+    // Every control on the form registers itself, so it hears of a new client area.
+    void addControl(Control* control) { controls_.push_back(control); }
+    void removeControl(Control* control) { std::erase(controls_, control); }
+
     // The surface's stacking, back to front.
     const std::vector<GraphicControl*>& graphics() const { return graphics_; }
 
@@ -112,6 +123,7 @@ private:
     std::unique_ptr<FormWidget> widget_;
     FocusRing* focusRing_;  // a child of the widget, which deletes it
     std::vector<GraphicControl*> graphics_;
+    std::vector<Control*> controls_;
     std::map<const GraphicControl*, QAccessible::Id> accessibleIds_;
     MouseDownHandler mouseDown_;
     std::vector<std::function<void()>> afterFirstFrame_;
@@ -119,6 +131,7 @@ private:
     QFont font_;
     float width_ = 0;
     float height_ = 0;
+    int extraWidth_ = 0;  // logical pixels added for a text
     int scaleMode_ = kScaleTwips;
 };
 

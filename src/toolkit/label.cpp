@@ -1,5 +1,6 @@
 #include "toolkit/label.h"
 
+#include "toolkit/fonts.h"
 #include "toolkit/form.h"
 #include "toolkit/twips.h"
 
@@ -7,11 +8,15 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <cmath>
+
 namespace ormis::toolkit {
 
 Label::Label(Form& form, int index, LayerPlacement placement)
     : GraphicControl(form, index, placement), font_(form.font())
-{}
+{
+    fitText();
+}
 
 void Label::setCaption(const QString& caption)
 {
@@ -57,13 +62,64 @@ void Label::setBackColor(std::optional<Colour> colour)
     invalidate();
 }
 
+void Label::roomChanged()
+{
+    const QFont before = drawnFont_;
+    fitText();
+    if (drawnFont_ != before)
+        invalidate();
+}
+
+void Label::geometryChanged()
+{
+    fitText();
+    GraphicControl::geometryChanged();
+}
+
+double Label::lineLeft(double boxLeft, double boxWidth, double textWidth) const
+{
+    return alignment_ == Alignment::centre ? boxLeft + (boxWidth - textWidth) / 2
+        : alignment_ == Alignment::right   ? boxLeft + boxWidth - textWidth
+                                           : boxLeft;
+}
+
+// The caption may run past its box where the design's own does (the longest heading is a few
+// pixels wider than its box), but never past the window's edges, which would cut it.
 void Label::fitText()
 {
-    if (!autoSize_)
-        return;
-    const QFontMetrics metrics(font_);
-    setWidth(float(metrics.horizontalAdvance(caption_) * kTwipsPerPixel));
-    setHeight(float(metrics.height() * kTwipsPerPixel));
+    if (autoSize_) {
+        const QFontMetrics metrics(font_);
+        const auto width = float(metrics.horizontalAdvance(caption_) * kTwipsPerPixel);
+        const auto height = float(metrics.height() * kTwipsPerPixel);
+        // Set only when they change: each setting fits the text again.
+        if (width != this->width())
+            setWidth(width);
+        if (height != this->height())
+            setHeight(height);
+    }
+    const int room = form().clientWidthPixels();
+    const QRectF box = pixelRect(1.0);
+    const auto fitsAt = [&](double lineWidth) {
+        const double left = lineLeft(box.left(), box.width(), lineWidth);
+        return room <= 0 || caption_.isEmpty() || (left >= 0 && left + lineWidth <= room);
+    };
+    const auto widthIn = [&](const QFont& font) { return QFontMetricsF(font).horizontalAdvance(caption_); };
+    // Mostly the caption fits in the label's own font, measured once.
+    double width = widthIn(font_);
+    drawnFont_ = font_;
+    if (!fitsAt(width)) {
+        drawnFont_ = fittedFont(font_, [&](const QFont& font) { return fitsAt(widthIn(font)); });
+        width = widthIn(drawnFont_);
+        const double left = lineLeft(box.left(), box.width(), width);
+        // Too wide even in the smallest size: the window widens for what reaches past its right edge.
+        if (!fitsAt(width) && left >= 0)
+            form().makeRoom(int(std::ceil(left + width)));
+    }
+    const QFontMetricsF metrics(drawnFont_);
+    measured_.width = width;
+    measured_.height = metrics.height();
+    measured_.ascent = metrics.ascent();
+    measured_.ink = metrics.boundingRect(caption_);
 }
 
 std::unique_ptr<Label> Label::loadCopy(int index) const
@@ -76,6 +132,8 @@ std::unique_ptr<Label> Label::loadCopy(int index) const
     copy->alignment_ = alignment_;
     copy->autoSize_ = autoSize_;
     copy->font_ = font_;
+    copy->drawnFont_ = drawnFont_;
+    copy->measured_ = measured_;
     copy->foreColor_ = foreColor_;
     copy->backColor_ = backColor_;
     return copy;
@@ -84,19 +142,13 @@ std::unique_ptr<Label> Label::loadCopy(int index) const
 QRectF Label::textRect(double dpr) const
 {
     const QRectF r = pixelRect(dpr);
-    const QFontMetricsF metrics(font_);
-    const double width = metrics.horizontalAdvance(caption_);
-    const double left = alignment_ == Alignment::centre ? r.left() + (r.width() - width) / 2
-        : alignment_ == Alignment::right                ? r.right() - width
-                                                        : r.left();
-    return QRectF(left, r.top(), width, metrics.height());
+    return QRectF(lineLeft(r.left(), r.width(), measured_.width), r.top(), measured_.width, measured_.height);
 }
 
 QRectF Label::paintedArea(double dpr) const
 {
     const QRectF line = textRect(dpr);
-    const QFontMetricsF metrics(font_);
-    const QRectF ink = metrics.boundingRect(caption_).translated(line.left(), line.top() + metrics.ascent());
+    const QRectF ink = measured_.ink.translated(line.left(), line.top() + measured_.ascent);
     return pixelRect(dpr).united(line).united(ink);
 }
 
@@ -106,7 +158,7 @@ void Label::paint(QPainter& painter, double dpr) const
     painter.save();
     if (backColor_)
         painter.fillRect(r, toQColor(*backColor_));
-    painter.setFont(font_);
+    painter.setFont(drawnFont_);
     painter.setPen(toQColor(foreColor_));
     Qt::Alignment flags = Qt::AlignTop;
     flags |= alignment_ == Alignment::centre ? Qt::AlignHCenter

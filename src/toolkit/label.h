@@ -30,8 +30,11 @@ public:
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize);
 
+    // The font as set; drawnFont() is the one the caption is painted in: the same, or a smaller
+    // size of it where the caption would otherwise run past the window's edge.
     QFont font() const { return font_; }
     void setFont(const QFont& font);
+    QFont drawnFont() const { return drawnFont_; }
     Colour foreColor() const { return foreColor_; }
     void setForeColor(Colour colour);
     // Without a colour of its own the label lets the form's background show.
@@ -48,15 +51,32 @@ public:
     // The box, the caption's line and the ink of its glyphs, which may reach past both.
     QRectF paintedArea(double devicePixelRatio) const override;
     bool takesPresses() const override { return true; }
+    void roomChanged() override;
+
+protected:
+    void geometryChanged() override;
 
 private:
+    // The caption as measured in the drawn font, kept until the caption or the font changes:
+    // the surface asks for every label's painted area at every repaint.
+    struct Measured {
+        double width = 0;
+        double height = 0;
+        double ascent = 0;
+        QRectF ink;
+    };
+
     void fitText();
+    // Left edge of the caption's line in a box starting at boxLeft, boxWidth wide.
+    double lineLeft(double boxLeft, double boxWidth, double textWidth) const;
 
     QString caption_;
     std::function<void()> change_;
     Alignment alignment_ = Alignment::left;
     bool autoSize_ = false;
     QFont font_;
+    QFont drawnFont_;
+    Measured measured_;
     Colour foreColor_ = 0;
     std::optional<Colour> backColor_;
 };

@@ -49,6 +49,12 @@ std::unique_ptr<PictureBox> PictureBox::loadCopy(int index) const
     return copy;
 }
 
+void PictureBox::placeInside(PictureBox& pane)
+{
+    WindowedControl::placeInside(pane);
+    setAccessibleGroup(pane);
+}
+
 void PictureBox::setAccessibleGroup(PictureBox& pane)
 {
     if (group_ == &pane)

@@ -42,6 +42,8 @@ public:
     // the pane is its parent and lists it among its children, and entering the pane from
     // outside, a reader says the pane's name.
     void setAccessibleGroup(PictureBox& pane);
+    // Inside pane for the eye as well (placeInside) and for screen readers (setAccessibleGroup).
+    void placeInside(PictureBox& pane);
     PictureBox* accessibleGroup() const { return group_; }
     const std::vector<PictureBox*>& accessibleMembers() const { return members_; }
 

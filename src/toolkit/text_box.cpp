@@ -1,13 +1,20 @@
 #include "toolkit/text_box.h"
 
+#include "toolkit/fonts.h"
+#include "toolkit/form.h"
 #include "toolkit/text_box_widget_p.h"
 #include "toolkit/tooltip_text_p.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ormis::toolkit {
 
-TextBox::TextBox(Form& form, int index) : WindowedControl(form, index, new TextBoxWidget, LayerPlacement::front)
+TextBox::TextBox(Form& form, int index)
+    : WindowedControl(form, index, new TextBoxWidget, LayerPlacement::front), font_(form.font())
 {
     // Lines are read from the top, as the rows of parameter lines are stacked.
     lineEdit()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -35,6 +42,7 @@ void TextBox::setText(const QString& text)
         return;
     lineEdit()->setText(text);
     lineEdit()->setCursorPosition(0);
+    fitText();
     if (change_)
         change_();
 }
@@ -45,7 +53,47 @@ void TextBox::setToolTipText(const QString& text)
     lineEdit()->setToolTip(wrappedForTooltip(text));
 }
 
-void TextBox::setFont(const QFont& font) { lineEdit()->setFont(font); }
+void TextBox::setFont(const QFont& font)
+{
+    font_ = font;
+    lineEdit()->setFont(font);
+    fitText();
+}
+
+void TextBox::geometryChanged()
+{
+    WindowedControl::geometryChanged();
+    lineKnown_ = false;
+    fitText();
+}
+
+// The text is cut by the box's end, or by the window's edge where the box reaches past it (the
+// design's gain line does); the cursor's pixel comes after the text.
+void TextBox::fitText()
+{
+    const int client = form().clientWidthPixels();
+    const QString text = lineEdit()->text();
+    // A lookup sets six texts: the line's place is kept.
+    if (!lineKnown_) {
+        const TextBoxWidget::TextLine line = box()->textLine();
+        lineLeft_ = line.left;
+        lineEnd_ = line.end;
+        lineKnown_ = true;
+    }
+    const TextBoxWidget::TextLine line{lineLeft_, lineEnd_};
+    const int windowEdge = client - box()->x();
+    const int room = std::min(line.end, windowEdge) - line.left;
+    const auto fits = [&](const QFont& font) { return QFontMetricsF(font).horizontalAdvance(text) + 1 <= room; };
+    const QFont fitted = client <= 0 || text.isEmpty() ? font_ : fittedFont(font_, fits);
+    // Setting a font relays the box out: only when it changes.
+    if (lineEdit()->font() != fitted)
+        lineEdit()->setFont(fitted);
+    if (client > 0 && !text.isEmpty() && !fits(fitted) && line.end > windowEdge) {
+        // Too wide even in the smallest size: the window widens as far as the box lets it help.
+        const double needed = line.left + QFontMetricsF(fitted).horizontalAdvance(text) + 1;
+        form().makeRoom(box()->x() + int(std::ceil(std::min<double>(needed, line.end))));
+    }
+}
 
 void TextBox::setBackColor(Colour colour)
 {
@@ -62,6 +110,8 @@ void TextBox::setBorderStyle(int style)
     lineEdit()->setFrame(style != 0);
     // Without a frame Qt still keeps a margin; the text starts one pixel in.
     lineEdit()->setTextMargins(style == 0 ? -1 : 0, 0, 0, 0);
+    lineKnown_ = false;
+    fitText();
 }
 
 void TextBox::setLocked(bool locked)

@@ -5,12 +5,12 @@
 #include "toolkit/colour.h"
 #include "toolkit/windowed_control.h"
 
+#include <QFont>
 #include <QString>
 
 #include <functional>
 
 QT_BEGIN_NAMESPACE
-class QFont;
 class QLineEdit;
 QT_END_NAMESPACE
 
@@ -31,7 +31,10 @@ public:
     QString toolTipText() const { return toolTip_; }
     void setToolTipText(const QString& text);
 
+    // The font as set; the box shows its text in a smaller size of it where the text would be
+    // cut by the box's end or by the window's edge, whichever comes first.
     void setFont(const QFont& font);
+    QFont font() const { return font_; }
     Colour backColor() const { return backColor_; }
     void setBackColor(Colour colour);
     // 0 none, 1 fixed single.
@@ -47,11 +50,27 @@ public:
 
     QLineEdit* lineEdit() const;
 
+    void roomChanged() override
+    {
+        lineKnown_ = false;
+        fitText();
+    }
+
+protected:
+    void geometryChanged() override;
+
 private:
     TextBoxWidget* box() const;
+    void fitText();
 
     std::function<void()> change_;
     QString toolTip_;
+    QFont font_;
+    // Where the line of text starts and where the box's end cuts it, in the widget's pixels;
+    // asked of the style again only when the box, its frame or the window change.
+    int lineLeft_ = 0;
+    int lineEnd_ = 0;
+    bool lineKnown_ = false;
     Colour backColor_ = 0xFFFFFF;
     int borderStyle_ = 1;
     bool locked_ = false;

@@ -15,6 +15,13 @@ public:
     QString spokenText() const { return spoken_.isEmpty() ? text() : spoken_; }
     void setSpokenText(const QString& text) { spoken_ = text; }
 
+    // Where the line of text starts and where the box's end cuts it, in the widget's logical pixels.
+    struct TextLine {
+        int left = 0;
+        int end = 0;
+    };
+    TextLine textLine() const;
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
 

@@ -9,14 +9,39 @@ WindowedControl::WindowedControl(Form& form, int index, QWidget* widget, LayerPl
     : Control(form, index), widget_(widget)
 {
     widget->setParent(form.widget());
-    if (placement == LayerPlacement::back)
+    if (placement == LayerPlacement::back) {
         widget->lower();
-    else
+        // Made by Load, which gives a hidden copy: its widget is never shown on the way, since on a
+        // window already shown every show costs a query of the pointer to the window system.
+        beginHidden();
+    } else {
         widget->raise();
+    }
     widget->setVisible(visible());
 }
 
-WindowedControl::~WindowedControl() { delete widget_.data(); }
+WindowedControl::~WindowedControl()
+{
+    if (container_)
+        std::erase(container_->contained_, this);
+    for (WindowedControl* inside : contained_)
+        inside->container_ = nullptr;
+    delete widget_.data();
+}
+
+void WindowedControl::placeInside(WindowedControl& container)
+{
+    if (container_ == &container || !widget_ || !container.widget_)
+        return;
+    if (container_)
+        std::erase(container_->contained_, this);
+    container_ = &container;
+    container.contained_.push_back(this);
+    // A new parent hides the widget; it takes its place and visibility again inside the container.
+    widget_->setParent(container.widget_);
+    geometryChanged();
+    widget_->setVisible(visible());
+}
 
 void WindowedControl::zOrder()
 {
@@ -41,8 +66,14 @@ QRect wholePixelRect(const Control& control)
 
 void WindowedControl::geometryChanged()
 {
-    if (widget_)
-        widget_->setGeometry(wholePixelRect(*this));
+    if (widget_) {
+        QRect r = wholePixelRect(*this);
+        if (container_)
+            r.translate(-wholePixelRect(*container_).topLeft());
+        widget_->setGeometry(r);
+    }
+    for (WindowedControl* inside : contained_)
+        inside->geometryChanged();
 }
 
 void WindowedControl::visibilityChanged()

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 namespace ormis::toolkit {
 
 // The whole logical pixels a control covers. Edges are rounded rather than sizes, so
@@ -22,6 +24,13 @@ public:
 
     QWidget* widget() const { return widget_; }
 
+    // Puts the control inside container, as a frame holds its controls: the widget becomes the
+    // container's child, shown only while the container is, its place still given in the form's
+    // twips. Controls shown before their container appear with it in the container's own show,
+    // so the window system is asked for the pointer once, not once for each of them.
+    void placeInside(WindowedControl& container);
+    WindowedControl* container() const { return container_; }
+
 protected:
     // Takes the widget, parents it to the form and stacks it as placement says.
     WindowedControl(Form& form, int index, QWidget* widget, LayerPlacement placement);
@@ -30,6 +39,8 @@ protected:
 
 private:
     QPointer<QWidget> widget_;
+    WindowedControl* container_ = nullptr;
+    std::vector<WindowedControl*> contained_;
 };
 
 }  // namespace ormis::toolkit

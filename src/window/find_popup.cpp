@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -137,6 +138,20 @@ void FindPopup::popUpUnder(const QRect& anchor)
     list_->setFixedHeight(kRowsShown * rowHeight + 2 * list_->frameWidth());
     const int width = std::max(anchor.width(), rowWidth + scrollBar + 2 * list_->frameWidth() + 8 + 2 * frameWidth());
     setFixedWidth(width);
+    // Where the font is wider than the design's, a message may need a third line: the notes take
+    // the height of the longest of them at this width, so none runs over the list.
+    const QMargins margins = layout()->contentsMargins();
+    const int noteWidth = width - 2 * frameWidth() - margins.left() - margins.right();
+    int noteHeight = 2 * fm.lineSpacing();
+    QLabel probe;
+    probe.setFont(font());
+    probe.setWordWrap(true);
+    for (const char* text : {kFinderKeysHint, kNoSuchNameMessage, kSeveralNamesMessage}) {
+        probe.setText(finderText(text));
+        noteHeight = std::max(noteHeight, probe.heightForWidth(noteWidth));
+    }
+    for (QLabel* note : {hint_, static_cast<QLabel*>(message_)})
+        note->setMinimumHeight(noteHeight);
     adjustSize();
 
     QPoint place(anchor.left(), anchor.bottom() + 1);

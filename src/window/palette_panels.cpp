@@ -69,7 +69,7 @@ void PalettePanels::buildPalette(int p)
         swatch.setBackColor(marking::colour(i, colours_));
         swatch.setToolTipText(name);
         swatch.setTag(fromUtf8(marking::tag(i)));
-        swatch.setAccessibleGroup(panel);
+        swatch.placeInside(panel);
         // A screen reader announces the colour in full words, then what it means here.
         swatch.widget()->setAccessibleName(shownSpokenWord(marking::spokenColour(i)));
         swatch.widget()->setAccessibleDescription(shownMeaning(i));
@@ -88,10 +88,16 @@ void PalettePanels::buildPalette(int p)
 
 void PalettePanels::showPalette(int p, bool visible)
 {
-    pal_(p).setVisible(visible);
+    // The swatches lie inside the panel: shown while it is still hidden, they appear with it, in
+    // one show; hidden after it, they are already out of sight.
     const marking::Palette& run = marking::kPalettes[p];
-    for (int i = run.first; i <= run.last; ++i)
-        cv_(i).setVisible(visible);
+    if (visible)
+        for (int i = run.first; i <= run.last; ++i)
+            cv_(i).setVisible(true);
+    pal_(p).setVisible(visible);
+    if (!visible)
+        for (int i = run.first; i <= run.last; ++i)
+            cv_(i).setVisible(false);
 }
 
 void PalettePanels::openPalette(int p) { showPalette(p, true); }

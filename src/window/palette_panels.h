@@ -1,7 +1,8 @@
-// The six palette panels beside the package and their 64 colour swatches. Swatches and
-// panels are sibling picture boxes of the form; every swatch is brought above every
-// panel, so a press on a swatch clicks the swatch and a press on a panel's margin falls
-// on the panel, which has no handler. A palette is open exactly when its panel is shown.
+// The six palette panels beside the package and their 64 colour swatches. Each swatch lies
+// inside its panel (placed, as everything, in the form's twips) and above it, so a press on
+// a swatch clicks the swatch and a press on a panel's margin falls on the panel, which has
+// no handler; opening a palette is the panel's one show. A palette is open exactly when its
+// panel is shown.
 //
 //     PalettePanels palettes(ui.cv, ui.pal, ui.shape(1), colours);
 //     ui.cv.setClickHandler([&](int i) { cv_Click(i); });
@@ -52,8 +53,8 @@ public:
     void pal4reset() { closePalette(4); }
     void pal5reset() { closePalette(5); }
 
-    // Shows the panel, then its swatches in ascending order; closing hides the same
-    // controls. Neither touches another palette.
+    // Shows the panel with its swatches; closing hides the same controls. Neither touches
+    // another palette.
     void openPalette(int p) override;
     void closePalette(int p) override;
     bool isOpen(int p) const;

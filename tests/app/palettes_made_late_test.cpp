@@ -27,7 +27,8 @@ QWidget* topLevel()
     return nullptr;
 }
 
-int widgetsOnTheWindow() { return int(topLevel()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size()); }
+// Swatches lie inside their panels, so the widgets are counted at every depth.
+int widgetsOnTheWindow() { return int(topLevel()->findChildren<QWidget*>().size()); }
 
 // What a swatch is once made.
 struct SwatchSeen {

@@ -3,6 +3,7 @@
 #include "toolkit/tooltip_text_p.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,8 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -260,4 +263,104 @@ TEST_F(ToolkitForm, ZOrderBringsAWidgetToTheFrontOfItsLayerOnly)
     body.zOrder();
     pressAt(1350, 750);
     EXPECT_TRUE(presses.empty()) << "a label keeps a press even under a shape painted over it";
+}
+
+namespace {
+
+// Counts the Show events of the widgets it watches: each is a show the window system may be
+// asked about the pointer for.
+struct ShowCounter : QObject {
+    std::vector<QObject*> shown;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            shown.push_back(watched);
+        return false;
+    }
+};
+
+}  // namespace
+
+// A box inside a container keeps its place in the form's twips, shows only with the container,
+// and, set visible while the container is hidden, appears in the container's own show; a copy
+// made by Load is never shown on its way to hidden.
+TEST_F(ToolkitForm, ABoxInsideAContainerShowsWithItAndKeepsItsTwips)
+{
+    ControlArray<PictureBox> boxes(0, std::make_unique<PictureBox>(form, 0));
+    ShowCounter counter;
+    qApp->installEventFilter(&counter);
+    PictureBox& pane = boxes.Load(1);
+    PictureBox& inside = boxes.Load(2);
+    EXPECT_TRUE(counter.shown.empty()) << "Load's copies are hidden from the start";
+
+    pane.move(450, 600, 1200, 1500);
+    inside.placeInside(pane);
+    inside.move(480, 630, 300, 150);
+    EXPECT_EQ(inside.widget()->parentWidget(), pane.widget());
+    EXPECT_EQ(inside.widget()->geometry(), QRect(2, 2, 20, 10)) << "from the pane's whole pixels";
+    inside.setVisible(true);
+    EXPECT_FALSE(inside.widget()->isVisible()) << "the pane is hidden";
+    EXPECT_TRUE(counter.shown.empty());
+    pane.setVisible(true);
+    std::sort(counter.shown.begin(), counter.shown.end());
+    std::vector<QObject*> both{pane.widget(), inside.widget()};
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(counter.shown, both) << "one show each, the box's inside the pane's";
+    EXPECT_TRUE(inside.widget()->isVisible());
+
+    pane.setLeft(1500);
+    EXPECT_EQ(inside.widget()->mapTo(form.widget(), QPoint(0, 0)), QPoint(32, 42)) << "its own twips, not the pane's";
+    inside.setLeft(1530);
+    EXPECT_EQ(inside.widget()->geometry().topLeft(), QPoint(2, 2));
+    pane.setVisible(false);
+    EXPECT_FALSE(inside.widget()->isVisible());
+    EXPECT_TRUE(inside.visible()) << "its own setting stays as set";
+    qApp->removeEventFilter(&counter);
+}
+
+// A text the window's edge would cut is shown in a smaller size of its font, down to three
+// quarters of it; what is still too wide then widens the window, whose size in twips reads as
+// set. The font as set reads back unchanged.
+TEST_F(ToolkitForm, TextsTheWindowsEdgeWouldCutShrinkThenWidenTheWindow)
+{
+    const int client = form.widget()->width();
+    const float twipsWide = form.width();
+    const QFont design = designFont(kTimesNewRoman, 9.75, true);
+    label.setFont(design);
+    box.setFont(design);
+    const auto lineRight = [](const Label& l) {
+        return l.pixelRect(1.0).left() + QFontMetricsF(l.drawnFont()).horizontalAdvance(l.caption());
+    };
+    const QString caption = QStringLiteral("Параметры транзистора");
+    const double designWidth = QFontMetricsF(label.font()).horizontalAdvance(caption);
+
+    // A little too wide at the design size: a smaller size, the window as it was.
+    label.move(float((client - designWidth * 0.9) * 15), 300, 1500, 300);
+    label.setCaption(caption);
+    EXPECT_LT(label.drawnFont().pixelSize(), label.font().pixelSize());
+    EXPECT_GE(4 * label.drawnFont().pixelSize(), 3 * label.font().pixelSize());
+    EXPECT_EQ(label.drawnFont().family(), label.font().family());
+    EXPECT_LE(lineRight(label), client);
+    EXPECT_EQ(form.widget()->width(), client);
+
+    // Far too wide: the smallest size, and the window grows to the end of the line.
+    label.setLeft(float((client - designWidth * 0.5) * 15));
+    const int own = label.font().pixelSize();
+    EXPECT_EQ(label.drawnFont().pixelSize(), (3 * own + 3) / 4) << "three quarters, rounded up";
+    EXPECT_GE(form.widget()->width(), int(std::ceil(lineRight(label))));
+    EXPECT_GT(form.widget()->width(), client);
+    EXPECT_EQ(form.width(), twipsWide);
+
+    // Back in its room, the label's own size again.
+    label.setLeft(3000);
+    EXPECT_EQ(label.drawnFont(), label.font());
+
+    // A text box reaching past the window's edge: its text fits what the window shows of it.
+    const QFont boxFont = design;
+    box.move(float((form.widget()->width() - 60) * 15), 900, 3000, 300);
+    box.setText(QStringLiteral("Ik_имп= 200 мА"));
+    EXPECT_LT(box.lineEdit()->font().pixelSize(), boxFont.pixelSize());
+    EXPECT_EQ(box.font(), boxFont);
+    box.move(3000, 900, 3000, 300);
+    EXPECT_EQ(box.lineEdit()->font(), boxFont);
 }

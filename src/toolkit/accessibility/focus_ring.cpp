@@ -21,7 +21,9 @@ FocusRing::FocusRing(QWidget* surface) : QWidget(surface), surface_(surface)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    hide();
+    // Never hidden, only emptied and moved: on a window already shown, every show of a widget
+    // costs a query of the pointer to the window system.
+    setGeometry(QRect());
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this] { follow(); });
 }
@@ -47,24 +49,28 @@ void FocusRing::follow()
     if (auto* stop = dynamic_cast<ShapeFocusStop*>(focused); stop && stop->parentWidget() == surface_) {
         rect = stop->shape().drawnRect(devicePixelRatioF());
         round_ = stop->shape().round();
-    } else if (auto* box = dynamic_cast<PictureBoxWidget*>(focused); box && box->parentWidget() == surface_) {
-        rect = QRectF(box->geometry());
+    } else if (auto* box = dynamic_cast<PictureBoxWidget*>(focused); box && surface_->isAncestorOf(box)) {
+        // A swatch lies inside its panel; the ring is drawn on the surface.
+        rect = QRectF(QRect(box->mapTo(surface_, QPoint(0, 0)), box->size()));
     }
     target_ = rect.isEmpty() ? nullptr : focused;
     if (!target_ || !keyboardInUse_ || !target_->isVisible()) {
-        hide();
+        shown_ = false;
+        setGeometry(QRect());
         return;
     }
     const QRect outer = rect.toAlignedRect().adjusted(-kMargin, -kMargin, kMargin, kMargin);
     marked_ = rect.translated(-outer.topLeft());
+    shown_ = true;
     setGeometry(outer);
-    show();
     raise();
     update();
 }
 
 void FocusRing::paintEvent(QPaintEvent*)
 {
+    if (!shown_)
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, round_);
     const double out = kGap + kWidth / 2;

@@ -14,7 +14,7 @@ public:
     explicit FocusRing(QWidget* surface);
 
     // The control marked now, or none.
-    QWidget* target() const { return isVisible() ? target_.data() : nullptr; }
+    QWidget* target() const { return shown_ && isVisible() ? target_.data() : nullptr; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,6 +28,7 @@ private:
     bool keyboardInUse_ = false;
     QRectF marked_;  // the marked control's drawn rectangle, in this widget's pixels
     bool round_ = false;
+    bool shown_ = false;
 };
 
 }  // namespace ormis::toolkit
