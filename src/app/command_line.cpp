@@ -132,8 +132,11 @@ CommandLine readCommandLine(const QStringList& arguments)
             ours << arguments[i];
             continue;
         }
-        line.windowOptions << arguments[i];
-        if (qt.option->valueName && !qt.valueAttached) {
+        // Qt reads "-platform offscreen" but not "--platform=offscreen": handed over in the first form.
+        line.windowOptions << QStringLiteral("-") + QLatin1String(qt.option->name);
+        if (qt.valueAttached)
+            line.windowOptions << arguments[i].mid(arguments[i].indexOf(u'=') + 1);
+        else if (qt.option->valueName) {
             if (i + 1 < arguments.size())
                 line.windowOptions << arguments[++i];
             else

@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "app/command_line.h"
 #include "lookup_fixture.h"
 #include "oracles.h"
 
@@ -197,5 +198,34 @@ TEST_F(CommandLine, NothingButTheWindowNeedsADisplay)
         const std::string last = run.err.substr(run.err.rfind("ormis: "));
         EXPECT_EQ(last.substr(0, last.find('\n')), c.said) << run.err;
         EXPECT_EQ(run.err.find("Reinstalling"), std::string::npos) << run.err;
+    }
+}
+
+// Qt's own window options are set aside for the window's application object, in the form Qt
+// reads (one dash, the value apart), and never reach our parser.
+TEST(CommandLineReading, QtsWindowOptionsAreSetAsideForTheWindow)
+{
+    using ormis::app::Request;
+    struct Case {
+        QStringList arguments;
+        Request request;
+        QStringList windowOptions;
+    };
+    const Case cases[] = {
+        {{"ormis", "-platform", "offscreen", "--lang", "en"}, Request::Window, {"-platform", "offscreen"}},
+        {{"ormis", "--platform=offscreen", "--style", "fusion", "-reverse", "--database", "x.mdb"},
+         Request::Window,
+         {"-platform", "offscreen", "-style", "fusion", "-reverse"}},
+        {{"ormis", "--name", "kt3107b", "-display", ":9"}, Request::Name, {"-display", ":9"}},
+        {{"ormis", "--help-all", "-qwindowtitle=Ormis"}, Request::HelpAll, {"-qwindowtitle", "Ormis"}},
+        {{"ormis", "-reverse=yes"}, Request::Mistake, {}},  // a switch takes no value
+        {{"ormis", "-name", "kt3107b"}, Request::Mistake, {}},  // X11's -name is not taken: --name is ours
+        {{"ormis", "-style"}, Request::Mistake, {"-style"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ormis::app::CommandLine line = ormis::app::readCommandLine(c.arguments);
+        EXPECT_EQ(line.request, c.request) << line.mistake.toStdString();
+        EXPECT_EQ(line.windowOptions, c.windowOptions);
     }
 }
