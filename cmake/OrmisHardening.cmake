@@ -3,8 +3,8 @@
 # hardening feature asked for (_FORTIFY_SOURCE, -fstack-protector-strong, RELRO, BIND_NOW),
 # stack-clash and control-flow protection where the compiler has them (newer dpkg
 # releases add them by default), and position-independent executables.
-# -g and -O come from the build type; dpkg's -ffile-prefix-map is left out, as the shipped
-# binary carries no paths (it is stripped and prints no source positions).
+# -g and -O come from the build type; dpkg's -ffile-prefix-map is left out here, as
+# cmake/OrmisReproducible.cmake maps the build tree too.
 # ORMIS_DEBIAN_BUILD_FLAGS=OFF builds without them.
 option(ORMIS_DEBIAN_BUILD_FLAGS "Build with the hardening flags of Debian's packages" ON)
 if(NOT ORMIS_DEBIAN_BUILD_FLAGS)
