@@ -4,7 +4,6 @@
 #   share/applications/ormis.desktop
 #   share/icons/hicolor/scalable/apps/ormis.svg, share/icons/hicolor/NxN/apps/ormis.png
 #   share/metainfo/<id>.metainfo.xml                what software centres list
-#   share/ormis/screenshots/window.png              the same entry's screenshot, offline
 #   share/man/man1/ormis.1.gz, ormis-transdb.1.gz, and both in share/man/ru/man1/
 #   share/doc/ormis/copyright, share/doc/ormis/changelog.gz
 # The desktop entry is written at install time, so it names the prefix actually installed
@@ -53,8 +52,8 @@ install(CODE "
          DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
 ")
 
-# The AppStream entry. Its screenshot must be a web address: the published repository's
-# docs/window.png; the package carries the same picture for software centres offline.
+# The AppStream entry. Its screenshot must be a web address (AppStream takes no file in the
+# package for it): the published repository's docs/window.png.
 # The licence data/package/copyright gives, as an SPDX name.
 set(ORMIS_LICENSE "MIT")
 # The day of data/package/changelog's latest entry.
@@ -63,7 +62,6 @@ set(ORMIS_SCREENSHOT_URL "${ORMIS_SOURCE_URL}/docs/window.png")
 configure_file("${ORMIS_PACKAGE_SOURCES}/ormis.metainfo.xml.in"
                "${ORMIS_PACKAGE_STAGE}/${ORMIS_APPSTREAM_ID}.metainfo.xml" @ONLY)
 install(FILES "${ORMIS_PACKAGE_STAGE}/${ORMIS_APPSTREAM_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-install(FILES "${PROJECT_SOURCE_DIR}/docs/window.png" DESTINATION "${ORMIS_INSTALL_DATA_DIR}/screenshots")
 # The program carries its translation inside; the copy here tells software centres, through
 # the entry's <translation type="qt">, which languages it speaks.
 install(FILES ${ormis_qm_files} DESTINATION "${ORMIS_INSTALL_DATA_DIR}/translations")

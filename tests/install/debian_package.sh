@@ -36,7 +36,6 @@ cat >"$work/expected" <<'FILES'
 ./usr/share/man/ru/man1/ormis-transdb.1.gz
 ./usr/share/man/ru/man1/ormis.1.gz
 ./usr/share/metainfo/METAINFO
-./usr/share/ormis/screenshots/window.png
 ./usr/share/ormis/trans.mdb
 ./usr/share/ormis/translations/ormis_en.qm
 FILES
