@@ -19,12 +19,13 @@ ORMIS_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-pri
 # Packages only running the tests needs: the Jet oracles, the fuzzer, a comma locale, a
 # real X server with the accessibility bus and a client, to meet the window as a screen reader
 # does, Orca speaking through speech-dispatcher and espeak-ng, to hear what a blind user hears,
-# what builds and judges the Debian package (dpkg-shlibdeps, lintian, appstreamcli), and the web
+# what builds and judges the Debian package (dpkg-shlibdeps, lintian, appstreamcli, hardening-check
+# from devscripts, man from man-db, mmdebstrap for the opt-in clean-root install), and the web
 # page's build (emscripten, GoogleTest's sources for the core's tests under node) and the
 # browser it is tested in.
 ORMIS_TEST_PACKAGES=(mdbtools nodejs npm clang libclang-rt-14-dev locales desktop-file-utils
     xvfb xdotool dbus at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-    dpkg-dev lintian appstream emscripten googletest chromium)
+    dpkg-dev lintian appstream devscripts man-db mmdebstrap emscripten googletest chromium)
 
 ormis_install_packages() {
     local missing=()
@@ -42,11 +43,18 @@ ormis_install_packages() {
     ormis_sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
-# A Russian locale, so tests can check that numbers never take a comma.
+# A Russian locale, so tests can check that numbers never take a comma; English and German
+# ones, so the man pages are read as an English or a German user reads them.
 ormis_ensure_locale() {
-    if locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then return 0; fi
-    ormis_sudo sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' | ormis_sudo tee -a /etc/locale.gen >/dev/null
+    local wanted=(ru_RU en_US de_DE) missing=() name
+    for name in "${wanted[@]}"; do
+        locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8$" || missing+=("$name")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    for name in "${missing[@]}"; do
+        ormis_sudo sed -i "s/^# *\($name.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+        grep -q "^$name.UTF-8 UTF-8" /etc/locale.gen || echo "$name.UTF-8 UTF-8" | ormis_sudo tee -a /etc/locale.gen >/dev/null
+    done
     ormis_sudo locale-gen >/dev/null
 }
 

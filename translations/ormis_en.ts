@@ -35,6 +35,162 @@
         <source>Неизвестный язык «%1»: ru или en.</source>
         <translation>Unknown language “%1”: ru or en.</translation>
     </message>
+    <message>
+        <source>модуль</source>
+        <translation>plugin</translation>
+    </message>
+    <message>
+        <source>Модуль оконной системы Qt: xcb, wayland, offscreen…</source>
+        <translation>Qt&apos;s window-system plugin: xcb, wayland, offscreen…</translation>
+    </message>
+    <message>
+        <source>папка</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Где искать модули оконной системы.</source>
+        <translation>Where to look for window-system plugins.</translation>
+    </message>
+    <message>
+        <source>тема</source>
+        <translation>theme</translation>
+    </message>
+    <message>
+        <source>Тема оформления рабочего стола.</source>
+        <translation>The desktop&apos;s platform theme.</translation>
+    </message>
+    <message>
+        <source>Загрузить ещё один модуль Qt.</source>
+        <translation>Load one more Qt plugin.</translation>
+    </message>
+    <message>
+        <source>дисплей</source>
+        <translation>display</translation>
+    </message>
+    <message>
+        <source>Дисплей X11 вместо $DISPLAY.</source>
+        <translation>The X11 display instead of $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>размеры</source>
+        <translation>geometry</translation>
+    </message>
+    <message>
+        <source>Размер и место окна, как в X11: 100x100+50+50.</source>
+        <translation>The window&apos;s size and place, as X11 writes them: 100x100+50+50.</translation>
+    </message>
+    <message>
+        <source>То же под X11.</source>
+        <translation>The same under X11.</translation>
+    </message>
+    <message>
+        <source>заголовок</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>Заголовок окна.</source>
+        <translation>The window&apos;s title.</translation>
+    </message>
+    <message>
+        <source>значок</source>
+        <translation>icon</translation>
+    </message>
+    <message>
+        <source>Значок окна.</source>
+        <translation>The window&apos;s icon.</translation>
+    </message>
+    <message>
+        <source>стиль</source>
+        <translation>style</translation>
+    </message>
+    <message>
+        <source>Стиль элементов окна: fusion, windows…</source>
+        <translation>The widget style: fusion, windows…</translation>
+    </message>
+    <message>
+        <source>Таблица стилей Qt.</source>
+        <translation>A Qt style sheet.</translation>
+    </message>
+    <message>
+        <source>сеанс</source>
+        <translation>session</translation>
+    </message>
+    <message>
+        <source>Восстановить сеанс рабочего стола.</source>
+        <translation>Restore a desktop session.</translation>
+    </message>
+    <message>
+        <source>Расположить окно справа налево (для отладки).</source>
+        <translation>Lay the window out right to left (for debugging).</translation>
+    </message>
+    <message>
+        <source>Синхронный обмен с X11 (для отладки).</source>
+        <translation>Talk to X11 synchronously (for debugging).</translation>
+    </message>
+    <message>
+        <source>Не захватывать мышь и клавиатуру (для отладки).</source>
+        <translation>Never grab the mouse or the keyboard (for debugging).</translation>
+    </message>
+    <message>
+        <source>Сообщить при выходе, сколько элементов окна осталось.</source>
+        <translation>Report at exit how many widgets were left.</translation>
+    </message>
+    <message>
+        <source>порт</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>Отладчик QML/JS (порт:1234[,block]).</source>
+        <translation>The QML/JS debugger (port:1234[,block]).</translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр «%1».</source>
+        <translation>Unknown option “%1”.</translation>
+    </message>
+    <message>
+        <source>Параметру «%1» нужно значение.</source>
+        <translation>The option “%1” needs a value.</translation>
+    </message>
+    <message>
+        <source>Неверная командная строка: %1</source>
+        <translation>Wrong command line: %1</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1».</source>
+        <translation>Unexpected argument “%1”.</translation>
+    </message>
+    <message>
+        <source>Использование: ormis [параметры]</source>
+        <translation>Usage: ormis [options]</translation>
+    </message>
+    <message>
+        <source>Параметры:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Показать эту справку.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Показать справку вместе с параметрами окна из Qt.</source>
+        <translation>Show this help with Qt&apos;s window options too.</translation>
+    </message>
+    <message>
+        <source>Показать версию.</source>
+        <translation>Show the version.</translation>
+    </message>
+    <message>
+        <source>Параметры окна из Qt (с одним дефисом или с двумя):</source>
+        <translation>Qt&apos;s window options (with one dash or two):</translation>
+    </message>
+    <message>
+        <source>Параметры перечисляет ormis --help.</source>
+        <translation>ormis --help lists the options.</translation>
+    </message>
+    <message>
+        <source>Окну нужен дисплей, но подключиться к нему не удалось (DISPLAY, WAYLAND_DISPLAY). Без дисплея работают --name, --help и --version.</source>
+        <translation>The window needs a display, and none could be reached (DISPLAY, WAYLAND_DISPLAY). --name, --help and --version work without one.</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>

@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <cstdlib>
 #include <memory>
 
 namespace ormis::window {
@@ -13,15 +12,13 @@ namespace {
 
 Language current = Language::Russian;
 
-std::string variable(const char* name)
+std::unique_ptr<QTranslator> ourTranslation()
 {
-    const char* value = std::getenv(name);
-    return value ? value : "";
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral(":/i18n/ormis_en.qm")))
+        translator.reset();
+    return translator;
 }
-
-bool isEnglish(std::string_view locale) { return locale.starts_with("en"); }
-
-bool isPosix(std::string_view locale) { return locale == "C" || locale.starts_with("C.") || locale == "POSIX"; }
 
 // The translators live as long as the program; replaced, the old ones are removed first.
 std::unique_ptr<QTranslator>& ours()
@@ -47,40 +44,13 @@ void install(std::unique_ptr<QTranslator>& slot, std::unique_ptr<QTranslator> tr
 
 }  // namespace
 
-std::optional<Language> languageNamed(std::string_view code)
-{
-    if (code == "ru")
-        return Language::Russian;
-    if (code == "en")
-        return Language::English;
-    return std::nullopt;
-}
-
-LocaleVariables localeOfThisProcess()
-{
-    return {variable("LANGUAGE"), variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG")};
-}
-
-Language languageOf(const LocaleVariables& locale)
-{
-    const std::string& messages = !locale.lcAll.empty() ? locale.lcAll
-        : !locale.lcMessages.empty()                    ? locale.lcMessages
-                                                        : locale.lang;
-    // As gettext does: in the C locale LANGUAGE is not read.
-    if (!messages.empty() && !isPosix(messages) && !locale.language.empty())
-        return isEnglish(locale.language) ? Language::English : Language::Russian;
-    return isEnglish(messages) ? Language::English : Language::Russian;
-}
-
 void useLanguage(Language language)
 {
     current = language;
     std::unique_ptr<QTranslator> window;
     std::unique_ptr<QTranslator> toolkit;
     if (language == Language::English) {
-        window = std::make_unique<QTranslator>();
-        if (!window->load(QStringLiteral(":/i18n/ormis_en.qm")))
-            window.reset();
+        window = ourTranslation();
     } else {
         // The toolkit's own words (message-box buttons, the text boxes' context menu) in
         // Russian too, like everything else the window says; without them they stay English.
@@ -94,5 +64,18 @@ void useLanguage(Language language)
 }
 
 Language interfaceLanguage() { return current; }
+
+QString translated(Language language, const char* context, const char* source)
+{
+    if (language == Language::English) {
+        static const std::unique_ptr<QTranslator> english = ourTranslation();
+        if (english) {
+            const QString text = english->translate(context, source);
+            if (!text.isEmpty())
+                return text;
+        }
+    }
+    return QString::fromUtf8(source);
+}
 
 }  // namespace ormis::window

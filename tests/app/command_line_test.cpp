@@ -1,6 +1,6 @@
 // The executable's command line: --name prints a name's marking and parameters without a
-// window (here with no display at all), --database opens the file given, --version and a
-// wrong --lang end at once.
+// window (here with no display at all), --database opens the file given, --help, --version
+// and every mistake end at once, and the window without a display ends with a message.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "app/command_line.h"
 #include "lookup_fixture.h"
 #include "oracles.h"
 
@@ -24,12 +25,12 @@ struct Outcome {
 };
 
 // The executable from an empty working directory with no display, no window system and no
-// locale: whatever it does, it does without a window.
-Outcome runOrmis(const ormis::test::ScratchDir& dir, const std::string& arguments)
+// locale (but the variables in environment): whatever it does, it does without a window.
+Outcome runOrmis(const ormis::test::ScratchDir& dir, const std::string& arguments, const std::string& environment = "")
 {
     const fs::path err = dir / "stderr.txt";
     const std::string command = "cd " + shellQuote((dir / "empty").string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY"
-        " -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG XDG_DATA_HOME=" +
+        " -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + environment + " XDG_DATA_HOME=" +
         shellQuote((dir / "xdg").string()) + " timeout 60 " + shellQuote(ORMIS_EXECUTABLE) + " " + arguments +
         " 2>" + shellQuote(err.string());
     Outcome run;
@@ -153,4 +154,78 @@ TEST_F(CommandLine, VersionHelpAndAWrongLanguage)
     EXPECT_EQ(wrong.status, 1);
     EXPECT_EQ(wrong.out, "");
     EXPECT_NE(wrong.err.find("«de»"), std::string::npos) << wrong.err;
+}
+
+// No display anywhere: every answer and every mistake still comes, in the interface language
+// and with the documented status; only the window needs a display, and says so.
+TEST_F(CommandLine, NothingButTheWindowNeedsADisplay)
+{
+    struct Case {
+        const char* environment;
+        std::string arguments;
+        int status;
+        const char* said;  // the first line of stderr for status 1, else a line of stdout
+    };
+    const Case cases[] = {
+        {"", "--bogus", 1, "ormis: Неизвестный параметр «--bogus»."},
+        {"", "--lang xx", 1, "ormis: Неизвестный язык «xx»: ru или en."},
+        {"", "--database", 1, "ormis: Параметру «--database» нужно значение."},
+        {"", "--name kt3107b -platform", 1, "ormis: Параметру «-platform» нужно значение."},
+        {"", "stray.mdb", 1, "ormis: Лишний аргумент «stray.mdb»."},
+        {"LANG=en_US.UTF-8", "--bogus", 1, "ormis: Unknown option “--bogus”."},
+        {"LANG=de_DE.UTF-8", "--name", 1, "ormis: The option “--name” needs a value."},
+        {"LANG=de_DE.UTF-8 LANGUAGE=uk:ru", "-x", 1, "ormis: Неизвестный параметр «-x»."},
+        {"", "--help-all", 0, "  -platform <модуль>           Модуль оконной системы Qt: xcb, wayland,"},
+        {"LC_ALL=fr_FR.UTF-8", "--help", 0, "  -v, --version      Show the version."},
+        {"", withDatabase("--style fusion"), 1,
+         "ormis: Окну нужен дисплей, но подключиться к нему не удалось (DISPLAY, WAYLAND_DISPLAY). Без "
+         "дисплея работают --name, --help и --version."},
+        {"LANGUAGE=de:en LANG=de_DE.UTF-8", withDatabase(""), 1,
+         "ormis: The window needs a display, and none could be reached (DISPLAY, WAYLAND_DISPLAY). --name, "
+         "--help and --version work without one."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.environment) + " ormis " + c.arguments);
+        const Outcome run = runOrmis(dir, c.arguments, c.environment);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.status == 0) {
+            EXPECT_NE(("\n" + run.out).find(std::string("\n") + c.said + "\n"), std::string::npos) << run.out;
+            EXPECT_EQ(run.err, "");
+            continue;
+        }
+        EXPECT_EQ(run.out, "");
+        // Qt's own warnings may come first; the program's message is its last word.
+        const std::string last = run.err.substr(run.err.rfind("ormis: "));
+        EXPECT_EQ(last.substr(0, last.find('\n')), c.said) << run.err;
+        EXPECT_EQ(run.err.find("Reinstalling"), std::string::npos) << run.err;
+    }
+}
+
+// Qt's own window options are set aside for the window's application object, in the form Qt
+// reads (one dash, the value apart), and never reach our parser.
+TEST(CommandLineReading, QtsWindowOptionsAreSetAsideForTheWindow)
+{
+    using ormis::app::Request;
+    struct Case {
+        QStringList arguments;
+        Request request;
+        QStringList windowOptions;
+    };
+    const Case cases[] = {
+        {{"ormis", "-platform", "offscreen", "--lang", "en"}, Request::Window, {"-platform", "offscreen"}},
+        {{"ormis", "--platform=offscreen", "--style", "fusion", "-reverse", "--database", "x.mdb"},
+         Request::Window,
+         {"-platform", "offscreen", "-style", "fusion", "-reverse"}},
+        {{"ormis", "--name", "kt3107b", "-display", ":9"}, Request::Name, {"-display", ":9"}},
+        {{"ormis", "--help-all", "-qwindowtitle=Ormis"}, Request::HelpAll, {"-qwindowtitle", "Ormis"}},
+        {{"ormis", "-reverse=yes"}, Request::Mistake, {}},  // a switch takes no value
+        {{"ormis", "-name", "kt3107b"}, Request::Mistake, {}},  // X11's -name is not taken: --name is ours
+        {{"ormis", "-style"}, Request::Mistake, {"-style"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ormis::app::CommandLine line = ormis::app::readCommandLine(c.arguments);
+        EXPECT_EQ(line.request, c.request) << line.mistake.toStdString();
+        EXPECT_EQ(line.windowOptions, c.windowOptions);
+    }
 }

@@ -172,37 +172,6 @@ TEST_F(EnglishWindow, TheFinderSpeaksEnglishAndTakesLatinNames)
     EXPECT_EQ(w->form.marking.trname, "КТ3102Л(И)") << "the lookup goes on with the composed name";
 }
 
-TEST(InterfaceLanguage, EnglishOnlyForAnEnglishLocaleOrLanguage)
-{
-    using ormis::window::Language;
-    struct Case {
-        ormis::window::LocaleVariables locale;  // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
-        Language expected;
-    };
-    const Case cases[] = {
-        {{"", "", "", ""}, Language::Russian},
-        {{"", "", "", "C.UTF-8"}, Language::Russian},
-        {{"", "", "", "POSIX"}, Language::Russian},
-        {{"", "", "", "ru_RU.UTF-8"}, Language::Russian},
-        {{"", "", "", "de_DE.UTF-8"}, Language::Russian},
-        {{"", "", "", "en_US.UTF-8"}, Language::English},
-        {{"", "", "en_GB.UTF-8", "ru_RU.UTF-8"}, Language::English},
-        {{"", "ru_RU.UTF-8", "en_GB.UTF-8", "en_US.UTF-8"}, Language::Russian},
-        {{"en_GB:ru", "", "", "de_DE.UTF-8"}, Language::English},
-        {{"ru:en", "", "", "en_US.UTF-8"}, Language::Russian},
-        // As gettext has it, LANGUAGE is not read in the C locale.
-        {{"en", "", "", "C"}, Language::Russian},
-        {{"en", "", "", ""}, Language::Russian},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.locale.language + "/" + c.locale.lcAll + "/" + c.locale.lcMessages + "/" + c.locale.lang);
-        EXPECT_EQ(ormis::window::languageOf(c.locale), c.expected);
-    }
-    EXPECT_EQ(ormis::window::languageNamed("en"), Language::English);
-    EXPECT_EQ(ormis::window::languageNamed("ru"), Language::Russian);
-    EXPECT_EQ(ormis::window::languageNamed("EN"), std::nullopt);
-}
-
 // The texts the window-free parts compose, and the record's words, piece by piece, as the
 // English window shows them.
 TEST(ShownText, EnglishWordsAroundRussianData)

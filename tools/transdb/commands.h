@@ -21,7 +21,7 @@ int runCheck(const std::string& file, std::ostream& out, std::ostream& err);
 // "Ошибка 3024: ..." as every command reports an engine error.
 std::string describe(const ormis::jet::JetError& error);
 
-// "transdb: " and the message on a line of its own, non-printing characters escaped.
+// "ormis-transdb: " and the message on a line of its own, non-printing characters escaped.
 void report(std::ostream& err, const std::string& message);
 
 }  // namespace transdb

@@ -9,6 +9,6 @@ std::string describe(const ormis::jet::JetError& error)
     return "Ошибка " + std::to_string(error.code()) + ": " + error.text;
 }
 
-void report(std::ostream& err, const std::string& message) { err << "transdb: " << printable(message) << '\n'; }
+void report(std::ostream& err, const std::string& message) { err << "ormis-transdb: " << printable(message) << '\n'; }
 
 }  // namespace transdb

@@ -4,7 +4,7 @@
 # "transistor" with every column the window reads (a remark long enough for
 # long-value pages among them), without the tooltips' columns, with the
 # numbers stored as text, and with Null and repeated names. Run by hand after
-# a change to the writer: sh make_seeds.sh build/tools/transdb/transdb corpus
+# a change to the writer: sh make_seeds.sh build/tools/transdb/ormis-transdb corpus
 set -eu
 transdb=$1 corpus=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/ormis-lookup-seeds.XXXXXX")
