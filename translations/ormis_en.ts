@@ -198,6 +198,18 @@
         <source>нет в базе данных</source>
         <translation>not in the database</translation>
     </message>
+    <message>
+        <source>файл повреждён</source>
+        <translation>the file is damaged</translation>
+    </message>
+    <message>
+        <source>записей прочитано: </source>
+        <translation>records read: </translation>
+    </message>
+    <message>
+        <source>записей по описанию таблицы: </source>
+        <translation>records the table definition counts: </translation>
+    </message>
 </context>
 <context>
     <name>Marking</name>

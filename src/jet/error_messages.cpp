@@ -41,6 +41,18 @@ JetError damagedError(const std::filesystem::path& path, std::uint32_t page, std
     return e;
 }
 
+JetError rowCountError(const std::filesystem::path& path, std::string_view tableName, std::uint32_t page,
+                       std::uint32_t found, std::uint32_t recorded)
+{
+    JetError e = make(ErrorNumber::Damaged,
+                      "База данных " + inQuotes(path.string()) + " повреждена: в таблице " + inQuotes(tableName) +
+                          " прочитано записей " + std::to_string(found) + ", а её описание (страница " +
+                          std::to_string(page) + ") называет " + std::to_string(recorded) + ".",
+                      path.string());
+    e.page = page;
+    return e;
+}
+
 JetError tableNotFoundError(std::string_view tableName)
 {
     return make(ErrorNumber::TableNotFound,

@@ -16,6 +16,9 @@ JetError cannotOpenError(const std::filesystem::path& path);          // 3051
 JetError unrecognizedFormatError(const std::filesystem::path& path);  // 3343
 // 3049; page and offset say where the inconsistency was found.
 JetError damagedError(const std::filesystem::path& path, std::uint32_t page, std::uint32_t offset);
+// 3049: a walk of the whole table found `found` records where its definition (on `page`) records `recorded`.
+JetError rowCountError(const std::filesystem::path& path, std::string_view tableName, std::uint32_t page,
+                       std::uint32_t found, std::uint32_t recorded);
 JetError tableNotFoundError(std::string_view tableName);  // 3078
 JetError itemNotFoundError(std::string_view columnName);  // 3265
 JetError noCurrentRecordError();                          // 3021

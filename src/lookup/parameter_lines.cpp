@@ -70,4 +70,14 @@ Result<Lines> linesOf(const Recordset& rs)
 
 Lines noDataLines() { return {"нет в базе данных", "", "", "", "", ""}; }
 
+Lines damagedTableLines(const CountMismatch& mismatch)
+{
+    return {"файл повреждён",
+            "записей прочитано: " + std::to_string(mismatch.found),
+            "записей по описанию таблицы: " + std::to_string(mismatch.recorded),
+            "",
+            "",
+            ""};
+}
+
 }  // namespace ormis::lookup

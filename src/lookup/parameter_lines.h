@@ -31,4 +31,9 @@ Result<Lines> linesOf(const Recordset& rs);
 // not stand under the new name.
 Lines noDataLines();
 
+// The lines for a name not found in a table whose records do not add up to the count its
+// definition records: the file is damaged, and the name may be among the records lost.
+//   файл повреждён / записей прочитано: 49 / записей по описанию таблицы: 51
+Lines damagedTableLines(const CountMismatch& mismatch);
+
 }  // namespace ormis::lookup

@@ -45,6 +45,9 @@ constexpr const char* kLineLabels[] = {
     QT_TRANSLATE_NOOP("Lines", "Ik="),
     QT_TRANSLATE_NOOP("Lines", "Fгр="),
     QT_TRANSLATE_NOOP("Lines", "Pрасс="),
+    // A name not found in a table short of the count its definition records.
+    QT_TRANSLATE_NOOP("Lines", "записей прочитано: "),
+    QT_TRANSLATE_NOOP("Lines", "записей по описанию таблицы: "),
 };
 constexpr const char* kLineUnits[] = {
     QT_TRANSLATE_NOOP("Lines", " В"),
@@ -52,7 +55,8 @@ constexpr const char* kLineUnits[] = {
     QT_TRANSLATE_NOOP("Lines", " МГц"),
     QT_TRANSLATE_NOOP("Lines", " мВт"),
 };
-[[maybe_unused]] constexpr const char* kLineWords[] = {QT_TRANSLATE_NOOP("Lines", "нет в базе данных")};
+[[maybe_unused]] constexpr const char* kLineWords[] = {QT_TRANSLATE_NOOP("Lines", "нет в базе данных"),
+                                                       QT_TRANSLATE_NOOP("Lines", "файл повреждён")};
 
 // The words src/lookup puts around a record's remark in the tips.
 constexpr char kTips[] = "Tips";

@@ -154,3 +154,30 @@ TEST_F(CommandLine, VersionHelpAndAWrongLanguage)
     EXPECT_EQ(wrong.out, "");
     EXPECT_NE(wrong.err.find("«de»"), std::string::npos) << wrong.err;
 }
+
+// A table short of the count its definition records: a name it does not find may be one of the
+// records lost, so --name says the file is damaged, with both counts, rather than "нет в базе
+// данных"; a name it finds prints as ever.
+TEST_F(CommandLine, ANameMissedInAShortTableSaysTheFileIsDamaged)
+{
+    {
+        std::fstream bytes(database, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(5 * 2048 + 12);  // the user table's definition, its row count: 3 for the 2 written
+        bytes.put('\3');
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        {"--name КТ203А", "КТ203А\nСхема: 2-точки\nТип: бордовый\nГруппа: бордовый\n"
+                         "файл повреждён\nзаписей прочитано: 2\nзаписей по описанию таблицы: 3\n\n\n\n"},
+        {"--name КТ203А --lang en", "KT203A\nScheme: 2 dots\nType: claret\nGroup: claret\n"
+                                   "the file is damaged\nrecords read: 2\nrecords the table definition counts: 3\n\n\n\n"},
+        {"--name kt3107b", "КТ3107Б\nСхема: 4-точки\nТип: голубой\nГруппа: жёлтый\n"
+                          "Uke= 45 В\nIk_имп= 200 мА\nIk= 100 мА\nFгр= 200 МГц\nPрасс= 300 мВт\n"
+                          "Стат.коэфф.перед.(мин(типовой)макс.)= 120(-)220\n"},
+    };
+    for (const auto& [arguments, printed] : cases) {
+        SCOPED_TRACE(arguments);
+        const Outcome run = runOrmis(dir, withDatabase(arguments));
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, printed);
+    }
+}

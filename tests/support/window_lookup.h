@@ -1,7 +1,9 @@
 // The window's whole use of trans.mdb, in its order and through its lookup
 // code: open, the table, the names with a record (for the finder), then for
 // every name the marking composes the search, its six lines and its tips.
-// The first engine error ends it, as it ends the program; none means the
+// The first engine error ends it, as it ends the program; so does the first
+// name the search misses in a table short of its recorded count (the window
+// then says the file is damaged, with the engine's 3049). None means the
 // window could show every name. The check-against-lookup test and the
 // lookup fuzzer both drive it.
 #pragma once
@@ -38,9 +40,11 @@ inline std::optional<jet::JetError> lookUpAsTheWindow(const std::filesystem::pat
     (void)lookup::recordedNames(*db);
     DiscardedLines lines;
     for (const marking::NameMarking& m : marking::composableNames()) {
-        auto found = lookup::baza(*rs, m.name, lines);
+        auto found = lookup::search(*rs, m.name, lines);
         if (!found)
             return found.error();
+        if (found->damaged)
+            return *rs->RowCountError();
         if (auto filled = lookup::polja(*rs, lines); !filled)
             return filled.error();
         if (auto tips = lookup::tipsOf(*rs); !tips)

@@ -6,6 +6,8 @@
 
 #include <random>
 
+#include "damaged_copies.h"
+#include "lookup/open_table.h"
 #include "scratch_dir.h"
 #include "transdb_run.h"
 #include "window_lookup.h"
@@ -71,6 +73,75 @@ TEST(CheckAgreesWithTheWindow, OnEveryDamagedCopyOfTheBundledDatabase)
               << '\n';
     EXPECT_GT(failing, 0u);
     EXPECT_GT(vouched, 0u);
+}
+
+class KeptLines : public lookup::ParameterLines {
+public:
+    void setParameterLines(const lookup::Lines& shown) override { lines = shown; }
+    lookup::Lines lines;
+};
+
+// The first line the window shows for each name the marking composes; an engine error ends the list.
+std::vector<std::string> firstLines(const std::filesystem::path& file)
+{
+    std::vector<std::string> shown;
+    auto table = lookup::openTransistorTable(file);
+    if (!table)
+        return {"Ошибка " + std::to_string(table.error().code())};
+    for (const marking::NameMarking& m : marking::composableNames()) {
+        KeptLines kept;
+        auto found = lookup::baza(table->rs, m.name, kept);
+        if (!found) {
+            shown.push_back("Ошибка " + std::to_string(found.error().code()));
+            break;
+        }
+        shown.push_back(kept.lines[0] + "|" + kept.lines[1] + "|" + kept.lines[2]);
+    }
+    return shown;
+}
+
+// Lost data pages, cut rows and changed counts: a file check calls fit answers every name as the
+// whole file does, and whatever check says, no name the whole file has is answered "нет в базе
+// данных" — a name missed in a table that does not add up says the file is damaged, with the counts.
+TEST(CheckAgreesWithTheWindow, NoRecordLostFromADamagedCopyIsCalledMissing)
+{
+    const std::string bundled = slurp(std::filesystem::path(ORMIS_BINARY_DIR) / "trans.mdb");
+    ASSERT_GT(bundled.size(), 10 * kPage) << "the build makes trans.mdb first";
+    ScratchDir dir;
+    const auto file = dir / "trans.mdb";
+    writeText(file, bundled);
+    const std::vector<std::string> whole = firstLines(file);
+    const std::string missing = lookup::noDataLines()[0] + "||";
+    std::size_t sayDamaged = 0;
+    for (const DamagedCopy& copy : makeDamagedCopies(bundled, 400, 27)) {
+        if (copy.kind == "bytes")
+            continue;  // a changed name is no lost record: see the names check
+        SCOPED_TRACE(copy.kind + ": " + copy.what);
+        writeText(file, copy.bytes);
+        const std::vector<std::string> shown = firstLines(file);
+        const RunResult check = transdb({"check", file.string()});
+        if (check.status == 0) {
+            EXPECT_EQ(shown, whole) << check.out;
+        }
+        bool damagedShown = false;
+        for (std::size_t i = 0; i < shown.size() && i < whole.size(); ++i) {
+            if (whole[i] != missing) {
+                EXPECT_NE(shown[i], missing) << "name " << i << " has a record in the whole file";
+            }
+            if (shown[i].rfind(lookup::damagedTableLines({})[0], 0) == 0) {
+                damagedShown = true;
+                EXPECT_NE(shown[i].find("|записей прочитано: "), std::string::npos) << shown[i];
+            }
+        }
+        if (damagedShown) {
+            ++sayDamaged;
+            EXPECT_EQ(check.status, 1) << check.out;
+            EXPECT_NE(check.err.find("Ошибка 3049"), std::string::npos) << check.err;
+            EXPECT_NE(check.err.find("описание (страница 5)"), std::string::npos) << check.err;
+            EXPECT_NE(check.out.find("в описании таблицы — "), std::string::npos) << check.out;
+        }
+    }
+    EXPECT_GT(sayDamaged, 100u) << "most such copies read as a shorter table";
 }
 
 }  // namespace

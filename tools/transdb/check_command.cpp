@@ -78,7 +78,8 @@ void reportFaults(const std::vector<ReadFault>& faults, std::ostream& out, std::
     if (faults.size() > kFaultsListed)
         report(err, "и ещё ошибок чтения: " + std::to_string(faults.size() - kFaultsListed) + ".");
     out << "Ошибок чтения: " << faults.size() << "; первая — " << printable(faults.front().where)
-        << ": окно на ней остановится.\n";
+        << (faults.front().stopsTheWindow ? ": окно на ней остановится.\n"
+                                          : ": окно о любом имени, которого не найдёт, скажет, что файл повреждён.\n");
 }
 
 }  // namespace
@@ -106,7 +107,10 @@ int runCheck(const std::string& file, std::ostream& out, std::ostream& err)
     out << "Файл «" << printable(file) << "», таблица «" << printable(rs->Name()) << "».\n";
     bool fit = judgeColumns(*rs, out);
     const WalkResult walk = walkAsTheWindow(*db, *rs);
-    out << "Записей: " << walk.records << ".\n";
+    out << "Записей: " << walk.records;
+    if (walk.recordedRows)
+        out << " (в описании таблицы — " << *walk.recordedRows << ")";
+    out << ".\n";
     if (rs->HasField(ormis::lookup::kNameColumn))
         fit = judgeNames(walk, out) && fit;
     if (!walk.faults.empty()) {
