@@ -103,6 +103,7 @@ std::vector<std::string> firstLines(const std::filesystem::path& file)
 // Lost data pages, cut rows and changed counts: a file check calls fit answers every name as the
 // whole file does, and whatever check says, no name the whole file has is answered "нет в базе
 // данных" — a name missed in a table that does not add up says the file is damaged, with the counts.
+// Changed bytes may rename a record instead: then check names the record no marking composes.
 TEST(CheckAgreesWithTheWindow, NoRecordLostFromADamagedCopyIsCalledMissing)
 {
     const std::string bundled = slurp(std::filesystem::path(ORMIS_BINARY_DIR) / "trans.mdb");
@@ -114,18 +115,19 @@ TEST(CheckAgreesWithTheWindow, NoRecordLostFromADamagedCopyIsCalledMissing)
     const std::string missing = lookup::noDataLines()[0] + "||";
     std::size_t sayDamaged = 0;
     for (const DamagedCopy& copy : makeDamagedCopies(bundled, 400, 27)) {
-        if (copy.kind == "bytes")
-            continue;  // a changed name is no lost record: see the names check
         SCOPED_TRACE(copy.kind + ": " + copy.what);
         writeText(file, copy.bytes);
         const std::vector<std::string> shown = firstLines(file);
         const RunResult check = transdb({"check", file.string()});
-        if (check.status == 0) {
+        if (check.status == 0 && copy.kind != "bytes") {
             EXPECT_EQ(shown, whole) << check.out;
         }
         bool damagedShown = false;
         for (std::size_t i = 0; i < shown.size() && i < whole.size(); ++i) {
-            if (whole[i] != missing) {
+            // A changed byte may rename a record instead of losing it: check names that record.
+            if (whole[i] != missing && copy.kind == "bytes" && shown[i] == missing) {
+                EXPECT_NE(check.out.find("которых не составит ни одна маркировка"), std::string::npos) << check.out;
+            } else if (whole[i] != missing) {
                 EXPECT_NE(shown[i], missing) << "name " << i << " has a record in the whole file";
             }
             if (shown[i].rfind(lookup::damagedTableLines({})[0], 0) == 0) {

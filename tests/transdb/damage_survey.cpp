@@ -1,5 +1,5 @@
 // Counts what damaged copies of a database do to its readers, for the figures of the record:
-//   damage_survey TRANS.MDB TRANSDB [COPIES]
+//   damage_survey TRANS.MDB TRANSDB [COPIES [CHECK-OPTION]]
 // Each copy (tests/support/damaged_copies.h, a fixed seed) is judged by `transdb check` and
 // read as the window reads it: every name the marking composes searched, its six lines kept.
 // Printed: how many copies check calls fit, how many of those answer a name otherwise than the
@@ -52,9 +52,9 @@ std::vector<std::string> windowAnswers(const std::filesystem::path& file)
     return answers;
 }
 
-int checkStatus(const std::string& transdb, const std::filesystem::path& file)
+int checkStatus(const std::string& transdb, const std::string& option, const std::filesystem::path& file)
 {
-    const std::string command = "'" + transdb + "' check '" + file.string() + "' >/dev/null 2>&1";
+    const std::string command = "'" + transdb + "' check " + option + " '" + file.string() + "' >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -74,6 +74,7 @@ int main(int argc, char** argv)
     const std::filesystem::path original = argv[1];
     const std::string transdb = argv[2];
     const std::size_t count = argc > 3 ? std::stoul(argv[3]) : 1000;
+    const std::string option = argc > 4 ? argv[4] : "";
     std::ifstream in(original, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     const std::vector<std::string> whole = windowAnswers(original);
@@ -83,7 +84,7 @@ int main(int argc, char** argv)
     std::map<std::string, Tally> byKind;
     for (const test::DamagedCopy& copy : test::makeDamagedCopies(bytes, count, 27)) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << copy.bytes;
-        const bool fit = checkStatus(transdb, file) == 0;
+        const bool fit = checkStatus(transdb, option, file) == 0;
         const std::vector<std::string> answers = windowAnswers(file);
         bool losing = false;
         for (std::size_t i = 0; i < answers.size() && i < whole.size(); ++i)

@@ -357,6 +357,63 @@ TEST(Transdb, CheckSaysWhetherTheFileCanServe)
     EXPECT_NE(missing.err.find("Ошибка 3078"), std::string::npos) << missing.err;
 }
 
+// A record whose name no marking composes is never found by the window: check names it, its
+// record and why, as a warning; --strict makes the file unfit for it. Duplicates stay an error.
+TEST(Transdb, CheckTellsOfNamesNoMarkingComposes)
+{
+    struct Case {
+        const char* name;
+        std::string stored;
+        std::string why;  // empty: a name the marking composes
+    };
+    const Case cases[] = {
+        {"composed", "КТ502А", ""},
+        {"Latin look-alikes", "KT502A", "латинские буквы K, T, A вместо кириллических (маркировка составляет «КТ502А»)"},
+        {"a trailing blank", "КТ502А ", "пробелы (маркировка составляет «КТ502А»)"},
+        {"a blank inside", "КТ 502А", "пробелы (маркировка составляет «КТ502А»)"},
+        {"small letters", "кт502а", "строчные буквы (маркировка составляет «КТ502А»)"},
+        {"small Latin letters", "kt502a", "латинские буквы k, t, a вместо кириллических, строчные буквы (маркировка "
+                                          "составляет «КТ502А»)"},
+        {"unknown type", "XYZ", "неизвестный тип"},
+        {"unknown letter", "КТ502Я", "неизвестная группа «Я» у типа «КТ502»"},
+    };
+    ScratchDir dir;
+    const auto file = dir / "trans.mdb";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeDb(file, {transistor(std::string("КТ3102Б"), 1, 2, 3, 4, 5, std::string("b")),
+                       transistor(c.stored, 1, 2, 3, 4, 5, std::string("b"))});
+        const RunResult plain = transdb({"check", file.string()});
+        const RunResult strict = transdb({"check", "--strict", file.string()});
+        if (c.why.empty()) {
+            EXPECT_EQ(plain.status, 0) << plain.out;
+            EXPECT_EQ(strict.status, 0) << strict.out;
+            EXPECT_NE(plain.out.find("Все имена составляет маркировка."), std::string::npos) << plain.out;
+            continue;
+        }
+        const std::string line = "\n  запись 2 «" + c.stored + "»: " + c.why + "\n";
+        EXPECT_EQ(plain.status, 0) << plain.out;
+        EXPECT_NE(plain.out.find("Предупреждение: имена, которых не составит ни одна маркировка"), std::string::npos)
+            << plain.out;
+        EXPECT_NE(plain.out.find(line), std::string::npos) << plain.out;
+        EXPECT_NE(plain.out.find("Итог: файл годится"), std::string::npos) << plain.out;
+        EXPECT_EQ(strict.status, 1) << strict.out;
+        EXPECT_NE(strict.out.find(line), std::string::npos) << strict.out;
+        EXPECT_NE(strict.out.find("Итог: файл не годится"), std::string::npos) << strict.out;
+    }
+    // A byte of a stored name changed in the file: the record reads, under a name nobody can choose.
+    writeDb(file, {transistor(std::string("КТ3102Б"), 1, 2, 3, 4, 5, std::string("b")),
+                   transistor(std::string("КТ502Б"), 1, 2, 3, 4, 5, std::string("b"))});
+    patchBytes(file, "\xCA\xD2\x35\x30\x32\xC1", "\xCA\xD2\x35\x30\x32\xDF");
+    const RunResult changed = transdb({"check", "--strict", file.string()});
+    EXPECT_EQ(changed.status, 1) << changed.out;
+    EXPECT_NE(changed.out.find("запись 2 «КТ502Я»: неизвестная группа «Я» у типа «КТ502»"), std::string::npos) << changed.out;
+    // Duplicates fail with or without --strict, as they always have.
+    writeDb(file, {transistor(std::string("КТ3102Б"), 1, 2, 3, 4, 5, std::string("b")),
+                   transistor(std::string("КТ3102Б"), 1, 2, 3, 4, 5, std::string("b"))});
+    EXPECT_EQ(transdb({"check", file.string()}).status, 1);
+}
+
 // A memo the window would show in a tooltip lies on a page that is gone: check
 // says which record and which column, with the engine's number.
 TEST(Transdb, CheckNamesTheRecordAndColumnItCannotRead)
