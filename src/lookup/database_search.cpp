@@ -61,6 +61,10 @@ DatabaseChoice findDatabase(const SearchPlaces& places)
     choice.file = choice.lookedIn.front();
     for (const fs::path& file : choice.lookedIn) {
         std::error_code ec;
+        if (fs::is_directory(fs::status(file, ec))) {
+            choice.passedOver.push_back(file);
+            continue;
+        }
         // A dangling link counts too: it is what the user put there.
         if (fs::exists(fs::symlink_status(file, ec))) {
             choice.file = file;
@@ -71,6 +75,6 @@ DatabaseChoice findDatabase(const SearchPlaces& places)
     return choice;
 }
 
-DatabaseChoice namedDatabase(const fs::path& file) { return {file, true, {file}}; }
+DatabaseChoice namedDatabase(const fs::path& file) { return {file, true, {file}, {}}; }
 
 }  // namespace ormis::lookup
