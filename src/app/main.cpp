@@ -43,7 +43,8 @@ int main(int argc, char* argv[])
 
     const lookup::DatabaseChoice database = line.database
         ? lookup::namedDatabase(databaseBytes.value_or(*line.database))
-        : lookup::findDatabase(lookup::placesOfThisProcess(QCoreApplication::applicationDirPath().toStdString()));
+        : lookup::findDatabase(lookup::placesOfThisProcess(
+              lookup::executableFolder(QCoreApplication::applicationDirPath().toStdString())));
     if (line.name)
         return app::printNameReport(*line.name, database, std::cout, std::cerr);
 

@@ -38,6 +38,13 @@ std::optional<fs::path> userDataHome(const SearchPlaces& places)
 
 }  // namespace
 
+fs::path executableFolder(const fs::path& fallback)
+{
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec || !self.is_absolute() ? fallback : self.parent_path();
+}
+
 SearchPlaces placesOfThisProcess(const fs::path& executableDir)
 {
     std::error_code ec;

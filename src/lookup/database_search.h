@@ -18,6 +18,10 @@ struct SearchPlaces {
     std::string home;         // $HOME, for the default ~/.local/share
 };
 
+// The folder of the running executable as the system names it (bytes, whatever their
+// encoding), read from /proc/self/exe; `fallback` where that cannot be read.
+std::filesystem::path executableFolder(const std::filesystem::path& fallback);
+
 // The places of this process: its working directory, the given executable folder, the environment.
 SearchPlaces placesOfThisProcess(const std::filesystem::path& executableDir);
 
