@@ -4,7 +4,12 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <csignal>
+#include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "jet/write/jet3_writer.h"
 #include "lookup_fixture.h"
@@ -412,6 +417,43 @@ TEST(Transdb, CheckTellsOfNamesNoMarkingComposes)
     writeDb(file, {transistor(std::string("КТ3102Б"), 1, 2, 3, 4, 5, std::string("b")),
                    transistor(std::string("КТ3102Б"), 1, 2, 3, 4, 5, std::string("b"))});
     EXPECT_EQ(transdb({"check", file.string()}).status, 1);
+}
+
+// transdb build killed (-9) at random moments, a few times: the target is the old file or the
+// complete new one, and the folder holds nothing else (a whole file named for the two calls
+// between its link and its rename is removed by the next build).
+TEST(Transdb, AKilledBuildLeavesNoFile)
+{
+    ScratchDir dir;
+    std::string tsv = "transname:text(20)\tUke:single\tnote:memo\n";
+    for (int i = 0; i < 40000; ++i)
+        tsv += "КТ" + std::to_string(i) + "\t" + std::to_string(i % 97) + "\tзапись " + std::to_string(i) + "\n";
+    writeText(dir / "s.tsv", tsv);
+    writeText(dir / "trans.mdb", "old");
+    std::mt19937 random(7);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+            ::execl(TRANSDB_PATH, "transdb", "build", (dir / "s.tsv").c_str(), (dir / "trans.mdb").c_str(), nullptr);
+            ::_exit(127);
+        }
+        ::usleep(static_cast<useconds_t>(random() % 90000));  // the build takes about 90 ms
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        auto names = namesIn(dir.path());
+        if (names.size() == 3) {
+            ASSERT_EQ(transdb({"build", (dir / "s.tsv").string(), (dir / "trans.mdb").string()}).status, 0);
+        }
+        EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"s.tsv", "trans.mdb"}));
+        const std::string now = slurp(dir / "trans.mdb");
+        EXPECT_TRUE(now == "old" || now.size() > 100000) << now.size() << " bytes";
+    }
 }
 
 // A memo the window would show in a tooltip lies on a page that is gone: check
