@@ -432,6 +432,10 @@
         <translation>not in the database</translation>
     </message>
     <message>
+        <source>файл повреждён</source>
+        <translation>the file is damaged</translation>
+    </message>
+    <message>
         <source>Палитра типа</source>
         <translation>Type palette</translation>
     </message>

@@ -135,8 +135,12 @@ void Form1::reachDotsFromTheKeyboard()
         dot.setKeyDownHandler([this](int index, int keyCode, int shift) { shape_KeyDown(index, keyCode, shift); });
         dot.setAccessibleNameSource([this, k] { return window::shownSpoken(marking::dotDescription(marking, k)); });
         // The focus is on a dot after every choice, so its description tells what the choice made.
-        dot.setAccessibleDescriptionSource(
-            [this] { return window::shownSpoken(marking::spokenResult(marking.trname, hasRecord())); });
+        dot.setAccessibleDescriptionSource([this] {
+            // A name missed in a table short of its recorded count may be a lost record: not "not in the database".
+            if (!hasRecord() && rs && rs->RowCountMismatch())
+                return window::shownSpoken(marking.trname + ", " + lookup::kDamagedFile);
+            return window::shownSpoken(marking::spokenResult(marking.trname, hasRecord()));
+        });
     }
     ui->shape(marking::kPalettes[0].dot).focusStop()->setFocus(Qt::OtherFocusReason);
 }

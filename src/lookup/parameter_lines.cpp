@@ -72,7 +72,7 @@ Lines noDataLines() { return {"нет в базе данных", "", "", "", "",
 
 Lines damagedTableLines(const CountMismatch& mismatch)
 {
-    return {"файл повреждён",
+    return {kDamagedFile,
             "записей прочитано: " + std::to_string(mismatch.found),
             "записей по описанию таблицы: " + std::to_string(mismatch.recorded),
             "",

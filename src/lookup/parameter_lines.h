@@ -34,6 +34,7 @@ Lines noDataLines();
 // The lines for a name not found in a table whose records do not add up to the count its
 // definition records: the file is damaged, and the name may be among the records lost.
 //   файл повреждён / записей прочитано: 49 / записей по описанию таблицы: 51
+inline constexpr char kDamagedFile[] = "файл повреждён";  // the first of those lines
 Lines damagedTableLines(const CountMismatch& mismatch);
 
 }  // namespace ormis::lookup

@@ -72,6 +72,7 @@ constexpr char kSpoken[] = "Spoken";
     QT_TRANSLATE_NOOP("Spoken", "светло-табачный"),
     QT_TRANSLATE_NOOP("Spoken", "есть в базе"),
     QT_TRANSLATE_NOOP("Spoken", "нет в базе данных"),
+    QT_TRANSLATE_NOOP("Spoken", "файл повреждён"),
     QT_TRANSLATE_NOOP("Spoken", "Палитра типа"),
     QT_TRANSLATE_NOOP("Spoken", "Палитра группы"),
     QT_TRANSLATE_NOOP("Spoken", "Палитра месяца"),
