@@ -10,6 +10,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "lookup/open_table.h"
 
 #include "lookup/dao.h"
 #include "lookup/parameter_tips.h"
@@ -51,6 +55,35 @@ inline std::optional<jet::JetError> lookUpAsTheWindow(const std::filesystem::pat
             return tips.error();
     }
     return std::nullopt;
+}
+
+// The six lines the window shows for every name the marking composes, in order, each set
+// joined by newlines ("нет в базе данных\n\n\n\n\n\n" for a miss); the engine error that
+// ends the window ends the list as "Ошибка N".
+inline std::vector<std::string> windowAnswers(const std::filesystem::path& file)
+{
+    class Kept : public lookup::ParameterLines {
+    public:
+        void setParameterLines(const lookup::Lines& shown) override { lines = shown; }
+        lookup::Lines lines;
+    };
+    auto table = lookup::openTransistorTable(file);
+    if (!table)
+        return {"Ошибка " + std::to_string(table.error().code())};
+    std::vector<std::string> answers;
+    for (const marking::NameMarking& m : marking::composableNames()) {
+        Kept kept;
+        auto found = lookup::baza(table->rs, m.name, kept);
+        if (!found) {
+            answers.push_back("Ошибка " + std::to_string(found.error().code()));
+            break;
+        }
+        std::string answer;
+        for (const std::string& line : kept.lines)
+            answer += line + "\n";
+        answers.push_back(answer);
+    }
+    return answers;
 }
 
 }  // namespace ormis::test

@@ -7,7 +7,6 @@
 #include <random>
 
 #include "damaged_copies.h"
-#include "lookup/open_table.h"
 #include "scratch_dir.h"
 #include "transdb_run.h"
 #include "window_lookup.h"
@@ -75,31 +74,6 @@ TEST(CheckAgreesWithTheWindow, OnEveryDamagedCopyOfTheBundledDatabase)
     EXPECT_GT(vouched, 0u);
 }
 
-class KeptLines : public lookup::ParameterLines {
-public:
-    void setParameterLines(const lookup::Lines& shown) override { lines = shown; }
-    lookup::Lines lines;
-};
-
-// The first line the window shows for each name the marking composes; an engine error ends the list.
-std::vector<std::string> firstLines(const std::filesystem::path& file)
-{
-    std::vector<std::string> shown;
-    auto table = lookup::openTransistorTable(file);
-    if (!table)
-        return {"Ошибка " + std::to_string(table.error().code())};
-    for (const marking::NameMarking& m : marking::composableNames()) {
-        KeptLines kept;
-        auto found = lookup::baza(table->rs, m.name, kept);
-        if (!found) {
-            shown.push_back("Ошибка " + std::to_string(found.error().code()));
-            break;
-        }
-        shown.push_back(kept.lines[0] + "|" + kept.lines[1] + "|" + kept.lines[2]);
-    }
-    return shown;
-}
-
 // Lost data pages, cut rows and changed counts: a file check calls fit answers every name as the
 // whole file does, and whatever check says, no name the whole file has is answered "нет в базе
 // данных" — a name missed in a table that does not add up says the file is damaged, with the counts.
@@ -111,13 +85,13 @@ TEST(CheckAgreesWithTheWindow, NoRecordLostFromADamagedCopyIsCalledMissing)
     ScratchDir dir;
     const auto file = dir / "trans.mdb";
     writeText(file, bundled);
-    const std::vector<std::string> whole = firstLines(file);
-    const std::string missing = lookup::noDataLines()[0] + "||";
+    const std::vector<std::string> whole = windowAnswers(file);
+    const std::string missing = lookup::noDataLines()[0] + "\n\n\n\n\n\n";
     std::size_t sayDamaged = 0;
     for (const DamagedCopy& copy : makeDamagedCopies(bundled, 400, 27)) {
         SCOPED_TRACE(copy.kind + ": " + copy.what);
         writeText(file, copy.bytes);
-        const std::vector<std::string> shown = firstLines(file);
+        const std::vector<std::string> shown = windowAnswers(file);
         const RunResult check = transdb({"check", file.string()});
         if (check.status == 0 && copy.kind != "bytes") {
             EXPECT_EQ(shown, whole) << check.out;
@@ -130,9 +104,9 @@ TEST(CheckAgreesWithTheWindow, NoRecordLostFromADamagedCopyIsCalledMissing)
             } else if (whole[i] != missing) {
                 EXPECT_NE(shown[i], missing) << "name " << i << " has a record in the whole file";
             }
-            if (shown[i].rfind(lookup::damagedTableLines({})[0], 0) == 0) {
+            if (shown[i].rfind(std::string(lookup::kDamagedFile) + "\n", 0) == 0) {
                 damagedShown = true;
-                EXPECT_NE(shown[i].find("|записей прочитано: "), std::string::npos) << shown[i];
+                EXPECT_NE(shown[i].find("\nзаписей прочитано: "), std::string::npos) << shown[i];
             }
         }
         if (damagedShown) {

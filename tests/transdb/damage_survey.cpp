@@ -15,42 +15,11 @@
 #include <vector>
 
 #include "damaged_copies.h"
-#include "lookup/open_table.h"
-#include "lookup/parameter_lines.h"
-#include "lookup/search.h"
-#include "marking/composed_names.h"
+#include "window_lookup.h"
 
 namespace {
 
 using namespace ormis;
-
-class Kept : public lookup::ParameterLines {
-public:
-    void setParameterLines(const lookup::Lines& shown) override { lines = shown; }
-    lookup::Lines lines;
-};
-
-// What the window shows for each composed name, in order; an engine error ends the list.
-std::vector<std::string> windowAnswers(const std::filesystem::path& file)
-{
-    std::vector<std::string> answers;
-    auto table = lookup::openTransistorTable(file);
-    if (!table)
-        return {"error " + std::to_string(table.error().code())};
-    for (const marking::NameMarking& m : marking::composableNames()) {
-        Kept kept;
-        auto found = lookup::baza(table->rs, m.name, kept);
-        if (!found) {
-            answers.push_back("error " + std::to_string(found.error().code()));
-            break;
-        }
-        std::string answer;
-        for (const std::string& line : kept.lines)
-            answer += line + "\n";
-        answers.push_back(answer);
-    }
-    return answers;
-}
 
 int checkStatus(const std::string& transdb, const std::string& option, const std::filesystem::path& file)
 {
@@ -77,15 +46,15 @@ int main(int argc, char** argv)
     const std::string option = argc > 4 ? argv[4] : "";
     std::ifstream in(original, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    const std::vector<std::string> whole = windowAnswers(original);
-    const std::string notFound = lookup::noDataLines()[0] + "\n";
+    const std::vector<std::string> whole = test::windowAnswers(original);
+    const std::string notFound = lookup::noDataLines()[0] + "\n";  // the first line of a miss
 
     const auto file = std::filesystem::temp_directory_path() / ("damage-survey-" + std::to_string(::getpid()) + ".mdb");
     std::map<std::string, Tally> byKind;
     for (const test::DamagedCopy& copy : test::makeDamagedCopies(bytes, count, 27)) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << copy.bytes;
         const bool fit = checkStatus(transdb, option, file) == 0;
-        const std::vector<std::string> answers = windowAnswers(file);
+        const std::vector<std::string> answers = test::windowAnswers(file);
         bool losing = false;
         for (std::size_t i = 0; i < answers.size() && i < whole.size(); ++i)
             losing = losing || (whole[i].rfind(notFound, 0) != 0 && answers[i].rfind(notFound, 0) == 0);
