@@ -122,7 +122,8 @@ private:
 class Workspace {
 public:
     // A bare name is resolved against the working directory; errors name the
-    // full path looked for: 3024 missing, 3051 a folder or unreadable,
+    // full path looked for: 3024 missing, 3051 unreadable, not a file (a folder, a pipe, a
+    // device) or a loop of symbolic links, 3044 a path too long,
     // 3343 not a Jet database, 3049 damaged.
     Result<Database> OpenDatabase(const std::filesystem::path& name) const;
 

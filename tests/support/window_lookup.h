@@ -1,10 +1,10 @@
 // The window's whole use of trans.mdb, in its order and through its lookup
 // code: open, the table, the names with a record (for the finder), then for
 // every name the marking composes the search, its six lines and its tips.
-// The first engine error ends it, as it ends the program; so does the first
-// name the search misses in a table short of its recorded count (the window
-// then says the file is damaged, with the engine's 3049). None means the
-// window could show every name. The check-against-lookup test and the
+// The first engine error ends it, as it ends the program; a name the search
+// misses in a table short of its recorded count (the window then says the
+// file is damaged) is that count's 3049, given once every name was searched.
+// None means the window could show every name. The check-against-lookup test and the
 // lookup fuzzer both drive it.
 #pragma once
 
@@ -43,18 +43,20 @@ inline std::optional<jet::JetError> lookUpAsTheWindow(const std::filesystem::pat
     // The finder goes on without the names when they cannot be read; the searches meet the same fault.
     (void)lookup::recordedNames(*db);
     DiscardedLines lines;
+    // The window goes on after a miss that says the file is damaged; so does this, to the end.
+    std::optional<jet::JetError> damaged;
     for (const marking::NameMarking& m : marking::composableNames()) {
         auto found = lookup::search(*rs, m.name, lines);
         if (!found)
             return found.error();
-        if (found->damaged)
-            return *rs->RowCountError();
+        if (found->damaged && !damaged)
+            damaged = rs->RowCountError();
         if (auto filled = lookup::polja(*rs, lines); !filled)
             return filled.error();
         if (auto tips = lookup::tipsOf(*rs); !tips)
             return tips.error();
     }
-    return std::nullopt;
+    return damaged;
 }
 
 // The six lines the window shows for every name the marking composes, in order, each set
