@@ -26,7 +26,8 @@ Result<SearchResult> search(Recordset& rs, std::string_view trname, ParameterLin
 // trname code point by code point (case, blanks and look-alike letters all
 // count; a Null name never matches). On a match that record stays current and
 // the lines are filled from it; without one no record is current and the lines
-// show noDataLines() (damagedTableLines() for a table short of its recorded count). Nothing is remembered between searches.
+// show noDataLines() (damagedTableLines() for a table short of its recorded
+// count). Nothing is remembered between searches.
 // Returns whether a record matched; an engine error (3265 for a missing
 // "transname", 3049 for a damaged page) ends the search.
 Result<bool> baza(Recordset& rs, std::string_view trname, ParameterLines& out);
