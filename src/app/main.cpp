@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/database_argument.h"
 #include "app/form1.h"
 #include "app/name_report.h"
 #include "toolkit/fonts.h"
@@ -25,6 +26,8 @@ QStringList argumentsOf(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     using namespace ormis;
+    // The file name as the system's bytes, read before Qt takes its options out of argv.
+    const auto databaseBytes = app::databaseArgument(argc, argv);
     // --help, --version and --name need no display: no window-system connection is made for them.
     const app::FirstLook look = app::firstLook(argumentsOf(argc, argv));
     if (!look.windowFree)
@@ -39,8 +42,9 @@ int main(int argc, char* argv[])
         window::useLanguage(line.language);
 
     const lookup::DatabaseChoice database = line.database
-        ? lookup::namedDatabase(*line.database)
-        : lookup::findDatabase(lookup::placesOfThisProcess(QCoreApplication::applicationDirPath().toStdString()));
+        ? lookup::namedDatabase(databaseBytes.value_or(*line.database))
+        : lookup::findDatabase(lookup::placesOfThisProcess(
+              lookup::executableFolder(QCoreApplication::applicationDirPath().toStdString())));
     if (line.name)
         return app::printNameReport(*line.name, database, std::cout, std::cerr);
 
