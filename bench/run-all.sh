@@ -41,3 +41,6 @@ echo "== a choice =="
 echo
 echo "== the scan =="
 "$build/bench/jet_scan_bench" --benchmark_min_time=1
+echo
+echo "== building 10^6 rows =="
+"$build/bench/build_memory_probe" "$build/tools/transdb/transdb"

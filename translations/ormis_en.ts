@@ -227,6 +227,38 @@
         <translation>Invalid argument.</translation>
     </message>
     <message>
+        <source>Не удается открыть файл %1: не файл, а папка.</source>
+        <translation>Could not open file %1: it is not a file but a folder.</translation>
+    </message>
+    <message>
+        <source>Не удается открыть файл %1: не файл, а именованный канал.</source>
+        <translation>Could not open file %1: it is not a file but a named pipe.</translation>
+    </message>
+    <message>
+        <source>Не удается открыть файл %1: не файл, а устройство.</source>
+        <translation>Could not open file %1: it is not a file but a device.</translation>
+    </message>
+    <message>
+        <source>Не удается открыть файл %1: не файл, а сокет.</source>
+        <translation>Could not open file %1: it is not a file but a socket.</translation>
+    </message>
+    <message>
+        <source>Не удается открыть файл %1: цикл символьных ссылок.</source>
+        <translation>Could not open file %1: a loop of symbolic links.</translation>
+    </message>
+    <message>
+        <source>Не удается открыть файл %1: путь слишком длинный.</source>
+        <translation>Could not open file %1: the path is too long.</translation>
+    </message>
+    <message>
+        <source>База данных %1 повреждена: в таблице %2 прочитано записей %3, а её описание (страница %4) называет %5.</source>
+        <translation>Database %1 is damaged: %3 records were read in table %2, while its definition (page %4) records %5.</translation>
+    </message>
+    <message>
+        <source>папка, пропущена</source>
+        <translation>a folder, passed over</translation>
+    </message>
+    <message>
         <source>Ошибка</source>
         <translation>Error</translation>
     </message>
@@ -353,6 +385,18 @@
     <message>
         <source>нет в базе данных</source>
         <translation>not in the database</translation>
+    </message>
+    <message>
+        <source>файл повреждён</source>
+        <translation>the file is damaged</translation>
+    </message>
+    <message>
+        <source>записей прочитано: </source>
+        <translation>records read: </translation>
+    </message>
+    <message>
+        <source>записей по описанию таблицы: </source>
+        <translation>records the table definition counts: </translation>
     </message>
 </context>
 <context>
@@ -542,6 +586,10 @@
     <message>
         <source>нет в базе данных</source>
         <translation>not in the database</translation>
+    </message>
+    <message>
+        <source>файл повреждён</source>
+        <translation>the file is damaged</translation>
     </message>
     <message>
         <source>Палитра типа</source>

@@ -120,8 +120,7 @@ void Form1::reachDotsFromTheKeyboard()
         dot.setKeyDownHandler([this](int index, int keyCode, int shift) { shape_KeyDown(index, keyCode, shift); });
         dot.setAccessibleNameSource([this, k] { return window::shownDot(marking, k); });
         // The focus is on a dot after every choice, so its description tells what the choice made.
-        dot.setAccessibleDescriptionSource(
-            [this] { return window::shownResult(marking.trname, hasRecord()); });
+        dot.setAccessibleDescriptionSource([this] { return window::shownResult(marking.trname, session.answer()); });
     }
     ui->shape(marking::kPalettes[0].dot).focusStop()->setFocus(Qt::OtherFocusReason);
 }

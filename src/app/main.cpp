@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/database_argument.h"
 #include "app/form1.h"
 #include "app/name_report.h"
 #include "app/window_application.h"
@@ -7,7 +8,9 @@
 
 #include <QCoreApplication>
 
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -22,11 +25,13 @@ QStringList argumentsOf(int argc, char* argv[])
     return arguments;
 }
 
-lookup::DatabaseChoice databaseOf(const app::CommandLine& line)
+// `bytes` is --database's file name as the system gave it, which may not be text.
+lookup::DatabaseChoice databaseOf(const app::CommandLine& line, const std::optional<std::filesystem::path>& bytes)
 {
     return line.database
-        ? lookup::namedDatabase(*line.database)
-        : lookup::findDatabase(lookup::placesOfThisProcess(QCoreApplication::applicationDirPath().toStdString()));
+        ? lookup::namedDatabase(bytes.value_or(*line.database))
+        : lookup::findDatabase(lookup::placesOfThisProcess(
+              lookup::executableFolder(QCoreApplication::applicationDirPath().toStdString())));
 }
 
 void nameTheApplication()
@@ -35,16 +40,16 @@ void nameTheApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(ORMIS_VERSION));
 }
 
-int printName(int argc, char* argv[], const app::CommandLine& line)
+int printName(int argc, char* argv[], const app::CommandLine& line, const std::optional<std::filesystem::path>& bytes)
 {
     QCoreApplication application(argc, argv);
     nameTheApplication();
     window::useLanguage(line.language);
-    return app::printNameReport(*line.name, databaseOf(line), std::cout, std::cerr);
+    return app::printNameReport(*line.name, databaseOf(line, bytes), std::cout, std::cerr);
 }
 
 // The window's application object sees only the program's name and Qt's own options.
-int startWindow(char* program, const app::CommandLine& line)
+int startWindow(char* program, const app::CommandLine& line, const std::optional<std::filesystem::path>& bytes)
 {
     std::vector<QByteArray> texts;
     for (const QString& option : line.windowOptions)
@@ -61,7 +66,7 @@ int startWindow(char* program, const app::CommandLine& line)
     window::useLanguage(line.language);
 
     app::Form1 form;
-    form.useDatabase(databaseOf(line));
+    form.useDatabase(databaseOf(line, bytes));
     if (!form.Form_Load())
         return app::Form1::kDatabaseErrorStatus;
     form.show();
@@ -74,11 +79,13 @@ int main(int argc, char* argv[])
 {
     // Read before any application object exists: errors, --help, --version and --name need no display.
     const app::CommandLine line = app::readCommandLine(argumentsOf(argc, argv));
+    // The file name as the system's bytes, read before Qt takes its options out of argv.
+    const auto databaseBytes = app::databaseArgument(argc, argv);
     switch (line.request) {
     case app::Request::Window:
-        return startWindow(argv[0], line);
+        return startWindow(argv[0], line, databaseBytes);
     case app::Request::Name:
-        return printName(argc, argv, line);
+        return printName(argc, argv, line, databaseBytes);
     default:
         return app::answerAtOnce(line, std::cout, std::cerr);
     }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,7 +62,11 @@ int replaceFile(const std::filesystem::path& target, const WriteContents& write)
     const mode_t mode = exists ? existing.st_mode & 07777 : 0644;
 
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    TemporaryFileGuard temporary((folder / ("." + file.filename().string() + ".XXXXXX")).string());
+    // What a replacement killed before it could clean up left here (only where files get names).
+    std::timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    removeStaleTemporaries(folder, file.filename().string(), now);
+    TemporaryFileGuard temporary(folder, "." + file.filename().string() + ".XXXXXX");
     if (temporary.descriptor() < 0)
         return temporary.error();
     const int fd = temporary.descriptor();

@@ -1,7 +1,10 @@
 // Puts a new file in place in one step: the bytes go to a temporary file in
-// the target's folder, which is then renamed over the target. A failure, and
-// an interrupt (SIGINT, SIGTERM, SIGHUP) while it runs, removes the temporary
-// file and leaves any earlier target untouched.
+// the target's folder (unnamed where the file system allows it), which is then
+// synced and put in place over the target, the folder synced before and after.
+// A failure, and an interrupt (SIGINT, SIGTERM, SIGHUP) while it runs, removes
+// the temporary file and leaves any earlier target untouched; after a kill -9
+// an unnamed one is gone with the process, and a named one is removed by the
+// next replacement of that target.
 //
 // A target that is a symbolic link is written through: the file it leads to
 // is replaced and the link stays. An existing target keeps its permission

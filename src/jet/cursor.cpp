@@ -38,6 +38,7 @@ Result<bool> Cursor::moveFirst()
     nextPageIndex_ = 0;
     pageLoaded_ = false;
     eof_ = false;
+    recordsPassed_ = 0;
     return advance();
 }
 
@@ -150,11 +151,13 @@ Result<bool> Cursor::advance()
         if (slot.overflow) {
             if (auto r = enterMovedRow(page, slot); !r)
                 return r.error();
+            ++recordsPassed_;
             return true;
         }
         if (auto r = layout_.parse(page, slot.start, slot.end, f, varColumns); !r)
             return r.error();
         onRecord_ = true;
+        ++recordsPassed_;
         return true;
     }
 }

@@ -37,6 +37,9 @@ public:
     // Past the last record. A new cursor is before the first one, not at eof.
     bool eof() const { return eof_; }
     bool onRecord() const { return onRecord_; }
+    // The records made current since moveFirst: at eof, every record a whole walk found, to be
+    // set beside the count the table definition records.
+    std::uint32_t recordsPassed() const { return recordsPassed_; }
 
     // The value of Table::columns()[columnIndex] in the current record.
     // 3021 with no current record; 3265 for an index past the columns.
@@ -75,6 +78,7 @@ private:
     std::uint32_t pageNumber_ = 0;
     std::uint16_t rowCount_ = 0;
     std::uint16_t nextRow_ = 0;
+    std::uint32_t recordsPassed_ = 0;
     bool pageLoaded_ = false;
     bool onRecord_ = false;
     bool eof_ = false;

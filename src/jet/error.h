@@ -12,7 +12,8 @@ namespace ormis::jet {
 
 enum class ErrorNumber : int {
     FileNotFound = 3024,        // no such file
-    CannotOpen = 3051,          // permission denied, a folder, or otherwise unopenable
+    CannotOpen = 3051,          // permission denied, not a file, a loop of links, or otherwise unopenable
+    InvalidPath = 3044,         // a path the system cannot take: too long
     UnrecognizedFormat = 3343,  // not a Jet file, or a version this engine does not read
     Damaged = 3049,             // a Jet file whose structures are inconsistent
     TableNotFound = 3078,       // no table of that name

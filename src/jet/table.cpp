@@ -21,6 +21,8 @@ std::optional<std::size_t> Table::findColumn(std::string_view name) const
 
 std::uint32_t Table::recordedRowCount() const { return table_->definition.rowCount; }
 
+std::uint32_t Table::definitionPage() const { return table_->definition.page; }
+
 Cursor Table::cursor() const { return Cursor(db_, table_); }
 
 }  // namespace ormis::jet

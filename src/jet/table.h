@@ -26,6 +26,8 @@ public:
     std::optional<std::size_t> findColumn(std::string_view name) const;
     // The row count the table definition records (kept by the writer of the file).
     std::uint32_t recordedRowCount() const;
+    // The first page of the table definition, where that count is kept.
+    std::uint32_t definitionPage() const;
     Cursor cursor() const;
 
     // Made by Database::openTable (and by the catalog reader, for MSysObjects).

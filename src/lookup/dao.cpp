@@ -5,9 +5,24 @@
 
 namespace ormis::lookup {
 
-Recordset::Recordset(jet::Table table)
-    : table_(std::move(table)), cursor_(std::make_unique<jet::Cursor>(table_.cursor()))
+Recordset::Recordset(jet::Table table, std::filesystem::path file)
+    : table_(std::move(table)), file_(std::move(file)), cursor_(std::make_unique<jet::Cursor>(table_.cursor()))
 {}
+
+std::optional<CountMismatch> Recordset::RowCountMismatch() const
+{
+    if (!cursor_->eof() || cursor_->recordsPassed() == table_.recordedRowCount())
+        return std::nullopt;
+    return CountMismatch{table_.name(), table_.definitionPage(), cursor_->recordsPassed(), table_.recordedRowCount()};
+}
+
+std::optional<JetError> Recordset::RowCountError() const
+{
+    const auto mismatch = RowCountMismatch();
+    if (!mismatch)
+        return std::nullopt;
+    return jet::rowCountError(file_, mismatch->table, mismatch->definitionPage, mismatch->found, mismatch->recorded);
+}
 
 Result<void> Recordset::MoveFirst()
 {
@@ -42,7 +57,7 @@ Result<Recordset> Database::OpenRecordset(std::string_view name, std::int32_t ty
     auto table = db_.openTable(name);
     if (!table)
         return table.error();
-    Recordset rs(std::move(*table));
+    Recordset rs(std::move(*table), db_.path());
     if (auto first = rs.MoveFirst(); !first)
         return first.error();
     return rs;

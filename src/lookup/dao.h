@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,16 @@ private:
     std::size_t index_;
 };
 
+// What a walk of the whole table found beside the row count its definition records: a file
+// that lost data pages (or rows) still reads, only shorter, and that must not pass as whole.
+struct CountMismatch {
+    std::string table;
+    std::uint32_t definitionPage = 0;
+    std::uint32_t found = 0;
+    std::uint32_t recorded = 0;
+    bool operator==(const CountMismatch&) const = default;
+};
+
 // A table-type recordset: the table's records in its own order, no index,
 // no filter. It opens on the first record, or at EOF for an empty table.
 class Recordset {
@@ -78,12 +89,20 @@ public:
     // Fields collection answers it.)
     bool HasField(std::string_view name) const { return table_.findColumn(name).has_value(); }
     const std::string& Name() const { return table_.name(); }
+    // Once a walk from MoveFirst has passed the last record: the counts when the records it found
+    // are not the row count the table definition records (fewer, or rows past it); else none.
+    // Before the end of a walk, none.
+    std::optional<CountMismatch> RowCountMismatch() const;
+    // RowCountMismatch as the engine's numbered error (3049), naming the file, the table, the
+    // definition's page and both counts.
+    std::optional<JetError> RowCountError() const;
 
 private:
     friend class Database;
-    explicit Recordset(jet::Table table);
+    Recordset(jet::Table table, std::filesystem::path file);
 
     jet::Table table_;
+    std::filesystem::path file_;
     // On the heap so that Fields stay valid when the recordset is moved.
     std::unique_ptr<jet::Cursor> cursor_;
 };
@@ -104,7 +123,8 @@ private:
 class Workspace {
 public:
     // A bare name is resolved against the working directory; errors name the
-    // full path looked for: 3024 missing, 3051 a folder or unreadable,
+    // full path looked for: 3024 missing, 3051 unreadable, not a file (a folder, a pipe, a
+    // device) or a loop of symbolic links, 3044 a path too long,
     // 3343 not a Jet database, 3049 damaged.
     Result<Database> OpenDatabase(const std::filesystem::path& name) const;
 

@@ -38,6 +38,13 @@ std::optional<fs::path> userDataHome(const SearchPlaces& places)
 
 }  // namespace
 
+fs::path executableFolder(const fs::path& fallback)
+{
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec || !self.is_absolute() ? fallback : self.parent_path();
+}
+
 SearchPlaces placesOfThisProcess(const fs::path& executableDir)
 {
     std::error_code ec;
@@ -61,6 +68,10 @@ DatabaseChoice findDatabase(const SearchPlaces& places)
     choice.file = choice.lookedIn.front();
     for (const fs::path& file : choice.lookedIn) {
         std::error_code ec;
+        if (fs::is_directory(fs::status(file, ec))) {
+            choice.passedOver.push_back(file);
+            continue;
+        }
         // A dangling link counts too: it is what the user put there.
         if (fs::exists(fs::symlink_status(file, ec))) {
             choice.file = file;
@@ -71,6 +82,6 @@ DatabaseChoice findDatabase(const SearchPlaces& places)
     return choice;
 }
 
-DatabaseChoice namedDatabase(const fs::path& file) { return {file, true, {file}}; }
+DatabaseChoice namedDatabase(const fs::path& file) { return {file, true, {file}, {}}; }
 
 }  // namespace ormis::lookup

@@ -18,6 +18,10 @@ struct SearchPlaces {
     std::string home;         // $HOME, for the default ~/.local/share
 };
 
+// The folder of the running executable as the system names it (bytes, whatever their
+// encoding), read from /proc/self/exe; `fallback` where that cannot be read.
+std::filesystem::path executableFolder(const std::filesystem::path& fallback);
+
 // The places of this process: its working directory, the given executable folder, the environment.
 SearchPlaces placesOfThisProcess(const std::filesystem::path& executableDir);
 
@@ -28,14 +32,18 @@ struct DatabaseChoice {
     std::filesystem::path file;                   // the first candidate present, else the first of all
     bool found = false;                           // whether anything was there
     std::vector<std::filesystem::path> lookedIn;  // every candidate, in order
+    std::vector<std::filesystem::path> passedOver;  // candidates that are folders: no file to open
 };
 
-// Anything of that name counts as present, so a folder or an unreadable file is reported as
-// what it is rather than passed over for a copy the user did not mean. With nothing present
-// the working directory's file is the one opened, and the engine reports it missing.
+// Anything of that name but a folder counts as present, so an unreadable file, a pipe or a
+// dangling link is reported as what it is rather than passed over for a copy the user did not
+// mean. A folder of that name (a copy unpacked wrongly, say) can hold no database: it is passed
+// over and named in the list of places looked in. With nothing present the working directory's
+// file is the one opened, and the engine reports it missing (or not a file).
 DatabaseChoice findDatabase(const SearchPlaces& places);
 
-// A file the user named: opened as it is, nothing searched.
+// A file the user named: opened as it is, nothing searched. The path is taken as the system's
+// bytes, whatever their encoding.
 DatabaseChoice namedDatabase(const std::filesystem::path& file);
 
 }  // namespace ormis::lookup

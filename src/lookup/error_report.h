@@ -7,6 +7,11 @@
 //   /home/user/.local/share/ormis/trans.mdb
 //   /usr/share/ormis/trans.mdb
 //
+//   Ошибка 3024: Не удается найти файл '/usr/share/ormis/trans.mdb'.
+//   Искали:
+//   /home/user/trans.mdb — папка, пропущена
+//   ...
+//
 //   Ошибка 3265: Элемент не найден в этой коллекции.
 //   Поле: transname
 //   Файл: /home/user/trans.mdb
@@ -26,12 +31,15 @@ struct ReportWords {
     std::string field = "Поле";
     std::string file = "Файл";
     std::string lookedIn = "Искали";
+    std::string passedOver = "папка, пропущена";  // after a place in the list that is a folder
 };
 
 // The engine's number and text; the column looked for when one was missing;
 // the database's full path whenever the text does not name it already; and,
-// when the file was searched for and found nowhere, every path looked in.
+// when the file was searched for and found nowhere, or a folder of its name was passed over,
+// every path looked in, each folder marked. Paths whose bytes are not UTF-8 show them as \xNN.
 std::string errorReport(const jet::JetError& error, const std::filesystem::path& databaseFile,
-                        const std::vector<std::filesystem::path>& lookedIn = {}, const ReportWords& words = {});
+                        const std::vector<std::filesystem::path>& lookedIn = {}, const ReportWords& words = {},
+                        const std::vector<std::filesystem::path>& passedOver = {});
 
 }  // namespace ormis::lookup

@@ -3,6 +3,8 @@
 #include "lookup/number_text.h"
 #include "lookup/transistor_table.h"
 
+#include <utility>
+
 namespace ormis::lookup {
 namespace {
 
@@ -73,9 +75,10 @@ bool hasValue(const Amount& value)
     return std::holds_alternative<Number>(value);
 }
 
-Record recordNotFound()
+Record recordNotFound(std::optional<CountMismatch> damaged)
 {
     Record record;
+    record.damaged = std::move(damaged);
     for (std::size_t i = 0; i < kQuantityCount; ++i)
         record.quantities[i] = {kQuantities[i].id, NoValue{}, kQuantities[i].unit};
     return record;

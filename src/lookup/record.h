@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -44,6 +45,9 @@ struct Notes {
 
 struct Record {
     bool found = false;  // the search left a record current; without one the rest is empty
+    // Without a record, in a table whose walk found other than the row count its definition
+    // records: the file is damaged, and the name sought may be among the records lost.
+    std::optional<CountMismatch> damaged;
     Quantities quantities{};
     Notes notes;
     bool operator==(const Record&) const = default;
@@ -61,7 +65,7 @@ Result<Notes> tipsOf(const Recordset& rs);
 // Whether a quantity has a value to show: a text that is not empty, or a number.
 bool hasValue(const Amount& value);
 
-// The record for a name the table lacks.
-Record recordNotFound();
+// The record for a name the table lacks; with the counts of a table that does not add up.
+Record recordNotFound(std::optional<CountMismatch> damaged = std::nullopt);
 
 }  // namespace ormis::lookup

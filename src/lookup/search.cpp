@@ -6,6 +6,14 @@ namespace ormis::lookup {
 
 Result<bool> baza(Recordset& rs, std::string_view trname, RecordSink& out)
 {
+    auto result = search(rs, trname, out);
+    if (!result)
+        return result.error();
+    return result->matched;
+}
+
+Result<SearchResult> search(Recordset& rs, std::string_view trname, RecordSink& out)
+{
     if (auto first = rs.MoveFirst(); !first)
         return first.error();
     if (!rs.Eof()) {
@@ -20,14 +28,16 @@ Result<bool> baza(Recordset& rs, std::string_view trname, RecordSink& out)
             if (*same) {
                 if (auto filled = polja(rs, out); !filled)
                     return filled.error();
-                return true;
+                return SearchResult{true, std::nullopt};
             }
             if (auto next = rs.MoveNext(); !next)
                 return next.error();
         }
     }
-    out.showRecord(recordNotFound());
-    return false;
+    // Only a walk that passed every record knows the count; an empty table's MoveFirst is one.
+    SearchResult missed{false, rs.RowCountMismatch()};
+    out.showRecord(recordNotFound(missed.damaged));
+    return missed;
 }
 
 Result<void> polja(const Recordset& rs, RecordSink& out)

@@ -2,6 +2,7 @@
 // which on a match runs polja.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "lookup/dao.h"
@@ -16,11 +17,24 @@ public:
     virtual void showRecord(const Record& record) = 0;
 };
 
+// What a search found: a record, or none; and for none, whether the walk found fewer (or
+// more) records than the table definition records, so that the missing name may be one of
+// the records lost rather than one the file never had.
+struct SearchResult {
+    bool matched = false;
+    std::optional<CountMismatch> damaged;  // only without a match
+};
+
+// baza with the whole answer. Without a match out is given recordNotFound(), or, in a table
+// whose count does not add up, recordNotFound(mismatch): the name may well be in the file's table.
+Result<SearchResult> search(Recordset& rs, std::string_view trname, RecordSink& out);
+
 // Walks rs from its first record for the first whose "transname" equals
 // trname code point by code point (case, blanks and look-alike letters all
 // count; a Null name never matches). On a match that record stays current and
 // polja fills out from it; without one no record is current and out is given
-// recordNotFound(). Nothing is remembered between searches.
+// recordNotFound() (with the counts for a table short of its recorded count).
+// Nothing is remembered between searches.
 // Returns whether a record matched; an engine error (3265 for a missing
 // "transname", 3049 for a damaged page) ends the search, and out is not given a half record.
 Result<bool> baza(Recordset& rs, std::string_view trname, RecordSink& out);

@@ -73,9 +73,21 @@ std::string dotDescription(const MarkingState& state, int k)
         .append(swatchMeaning(i));
 }
 
+const char* answerWords(Answer answer)
+{
+    switch (answer) {
+    case Answer::inDatabase: return kInDatabase;
+    case Answer::damagedFile: return kDamagedFile;
+    case Answer::notInDatabase: break;
+    }
+    return kNotInDatabase;
+}
+
+std::string spokenResult(const std::string& name, Answer answer) { return name + ", " + answerWords(answer); }
+
 std::string spokenResult(const std::string& name, bool inDatabase)
 {
-    return name + ", " + (inDatabase ? kInDatabase : kNotInDatabase);
+    return spokenResult(name, inDatabase ? Answer::inDatabase : Answer::notInDatabase);
 }
 
 std::string paletteRole(int p)

@@ -29,9 +29,14 @@ std::string spokenColour(int i);
 std::string dotDescription(const MarkingState& state, int k);
 
 // What the dots compose, as the focused dot's description tells it after each choice:
-// "КТ3102Б, есть в базе", "КТ336А, нет в базе данных".
+// "КТ3102Б, есть в базе", "КТ336А, нет в базе данных"; a name missed in a table short of its
+// recorded count may be one of the records lost: "КТ502Б, файл повреждён".
+enum class Answer { inDatabase, notInDatabase, damagedFile };
 inline constexpr char kInDatabase[] = "есть в базе";
 inline constexpr char kNotInDatabase[] = "нет в базе данных";
+inline constexpr char kDamagedFile[] = "файл повреждён";
+const char* answerWords(Answer answer);
+std::string spokenResult(const std::string& name, Answer answer);
 std::string spokenResult(const std::string& name, bool inDatabase);
 
 // What palette p's dot decides, in one word: "Тип", "Группа", "Месяц", "Год".

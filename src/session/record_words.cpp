@@ -75,10 +75,20 @@ void addLine(std::string& to, const std::string& line)
 
 Lines noDataLines(const Say& say) { return {word(say, kLinesWords, kNotInDatabaseLine), "", "", "", "", ""}; }
 
+Lines damagedLines(const lookup::CountMismatch& counts, const Say& say)
+{
+    return {word(say, kLinesWords, kDamagedFileLine),
+            word(say, kLinesWords, kRecordsReadLabel) + std::to_string(counts.found),
+            word(say, kLinesWords, kRecordsDefinedLabel) + std::to_string(counts.recorded),
+            "",
+            "",
+            ""};
+}
+
 Lines shownLines(const lookup::Record& record, const Say& say)
 {
     if (!record.found)
-        return noDataLines(say);
+        return record.damaged ? damagedLines(*record.damaged, say) : noDataLines(say);
     Lines lines;
     for (std::size_t i = 0; i < lookup::kQuantityCount; ++i) {
         const lookup::Quantity& q = lookup::kQuantities[i];
@@ -106,6 +116,12 @@ std::string spokenValue(const lookup::Record& record, std::size_t i, const Say& 
 {
     if (i >= lookup::kQuantityCount)
         return {};
+    if (!record.found && record.damaged) {
+        if (i == 0)
+            return word(say, kSpokenWords, kDamagedFileLine);
+        const std::string line = damagedLines(*record.damaged, say)[i];
+        return line.empty() ? word(say, kSpokenWords, kNoDataSpoken) : line;
+    }
     if (!record.found)
         return i == 0 ? word(say, kSpokenWords, kNotInDatabaseLine) : word(say, kSpokenWords, kNoDataSpoken);
     const lookup::Quantity& q = lookup::kQuantities[i];

@@ -32,20 +32,28 @@ using Lines = std::array<std::string, lookup::kQuantityCount>;
 using Tips = std::array<std::string, lookup::kQuantityCount + 1>;
 
 inline constexpr char kNotInDatabaseLine[] = "нет в базе данных";
+// For a name missed in a table whose records do not add up to the count its definition records.
+inline constexpr char kDamagedFileLine[] = "файл повреждён";
+inline constexpr char kRecordsReadLabel[] = "записей прочитано: ";
+inline constexpr char kRecordsDefinedLabel[] = "записей по описанию таблицы: ";
 inline constexpr char kNoDataSpoken[] = "нет данных";
 inline constexpr char kNoSourceData[] = "нет данных в источниках";
 inline constexpr char kNoValueShown[] = "—";
 
 // The lines of a record: label, value and unit; numbers through N; a value no line can show
-// as " —" without a unit. For a name the table lacks, "нет в базе данных" and five empty lines.
+// as " —" without a unit. For a name the table lacks, "нет в базе данных" and five empty lines;
+// in a table that does not add up, damagedLines().
 Lines shownLines(const lookup::Record& record, const Say& say = {});
 // The lines for a name the table lacks.
 Lines noDataLines(const Say& say = {});
+// The lines for a name missed in a table short of its recorded count (or with rows past it):
+//   файл повреждён / записей прочитано: 49 / записей по описанию таблицы: 51 / and three empty.
+Lines damagedLines(const lookup::CountMismatch& counts, const Say& say = {});
 
 // Line i (0 for Text2 .. 5 for Text7) as a quantity in words.
 std::string spokenName(std::size_t i, const Say& say = {});
 // What line i shows, said: the value alone, the unit in words, a decimal comma; "нет данных"
-// where the line shows no value.
+// where the line shows no value. A damaged table's lines are said as they are shown.
 std::string spokenValue(const lookup::Record& record, std::size_t i, const Say& say = {});
 
 // The heading's tooltip (the remark and the sites of the sources), then each line's: the same,

@@ -3,7 +3,6 @@
 #include "lookup/open_table.h"
 #include "lookup/recorded_names.h"
 #include "marking/composed_names.h"
-#include "marking/spoken_marking.h"
 #include "window/package_geometry.h"
 
 namespace ormis::session {
@@ -46,6 +45,13 @@ bool Session::startName()
 {
     marking.setStartName();
     return lookUp(true);
+}
+
+marking::Answer Session::answer() const
+{
+    if (hasRecord())
+        return marking::Answer::inDatabase;
+    return record_.damaged ? marking::Answer::damagedFile : marking::Answer::notInDatabase;
 }
 
 int Session::chosen(int p) const { return marking::chosenSwatch(marking, p); }

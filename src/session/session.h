@@ -15,6 +15,7 @@
 #include "lookup/search.h"
 #include "marking/colours.h"
 #include "marking/marking_state.h"
+#include "marking/spoken_marking.h"
 #include "marking/swatch_table.h"
 #include "marking/typed_name.h"
 #include "marking/window_ops.h"
@@ -101,6 +102,9 @@ public:
     const lookup::Record& record() const { return record_; }
     // The search left a record of the name the dots compose.
     bool hasRecord() const { return rs && !rs->Eof(); }
+    // What the last lookup answered for that name: a record, none, or none in a table short of
+    // its recorded count (the record's counts say by how much).
+    marking::Answer answer() const;
     // The engine's error that stopped the session, if one did; the database's full path.
     const std::optional<jet::JetError>& error() const { return error_; }
     const std::filesystem::path& databaseFile() const { return databaseFile_; }

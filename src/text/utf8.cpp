@@ -83,4 +83,26 @@ std::string encodeUtf8(std::u32string_view s)
     return out;
 }
 
+std::string shownFileName(std::string_view bytes)
+{
+    if (isUtf8(bytes))
+        return std::string(bytes);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (auto c = codePointAt(bytes, at)) {
+            if (bytes[at] == '\\')
+                out += '\\';
+            out.append(bytes.substr(at, c->length));
+            at += c->length;
+            continue;
+        }
+        const auto b = static_cast<unsigned char>(bytes[at++]);
+        out += "\\x";
+        out += kHex[b >> 4];
+        out += kHex[b & 0xF];
+    }
+    return out;
+}
+
 }  // namespace ormis::text

@@ -44,4 +44,9 @@ std::u32string decodeUtf8(std::string_view s);
 void appendUtf8(std::string& out, char32_t c);
 std::string encodeUtf8(std::u32string_view s);
 
+// A file name as the system gives it (bytes, not always UTF-8) made fit to show: its
+// well-formed UTF-8 kept, every other byte written as \xNN, and a backslash as \\ only where
+// an escape is written at all, so that an ordinary name reads as it is.
+std::string shownFileName(std::string_view bytes);
+
 }  // namespace ormis::text

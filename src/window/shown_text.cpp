@@ -45,6 +45,9 @@ constexpr char kHeading[] = QT_TRANSLATE_NOOP("Marking", "Параметры т�
     QT_TRANSLATE_NOOP("Lines", "Ik="),
     QT_TRANSLATE_NOOP("Lines", "Fгр="),
     QT_TRANSLATE_NOOP("Lines", "Pрасс="),
+    // The labels of a name missed in a table short of the count its definition records.
+    QT_TRANSLATE_NOOP("Lines", "записей прочитано: "),
+    QT_TRANSLATE_NOOP("Lines", "записей по описанию таблицы: "),
 };
 [[maybe_unused]] constexpr const char* kLineUnits[] = {
     QT_TRANSLATE_NOOP("Lines", " В"),
@@ -52,7 +55,8 @@ constexpr char kHeading[] = QT_TRANSLATE_NOOP("Marking", "Параметры т�
     QT_TRANSLATE_NOOP("Lines", " МГц"),
     QT_TRANSLATE_NOOP("Lines", " мВт"),
 };
-[[maybe_unused]] constexpr const char* kLineWords[] = {QT_TRANSLATE_NOOP("Lines", "нет в базе данных")};
+[[maybe_unused]] constexpr const char* kLineWords[] = {QT_TRANSLATE_NOOP("Lines", "нет в базе данных"),
+                                                       QT_TRANSLATE_NOOP("Lines", "файл повреждён")};
 
 [[maybe_unused]] constexpr const char* kTipWords[] = {
     QT_TRANSLATE_NOOP("Tips", "нет данных в источниках"), QT_TRANSLATE_NOOP("Tips", "Источники: "),
@@ -66,6 +70,7 @@ constexpr char kSpoken[] = "Spoken";
     QT_TRANSLATE_NOOP("Spoken", "светло-табачный"),
     QT_TRANSLATE_NOOP("Spoken", "есть в базе"),
     QT_TRANSLATE_NOOP("Spoken", "нет в базе данных"),
+    QT_TRANSLATE_NOOP("Spoken", "файл повреждён"),
     QT_TRANSLATE_NOOP("Spoken", "Палитра типа"),
     QT_TRANSLATE_NOOP("Spoken", "Палитра группы"),
     QT_TRANSLATE_NOOP("Spoken", "Палитра месяца"),
@@ -169,12 +174,11 @@ QString shownDot(const marking::MarkingState& state, int k)
         shownMeaning(i);
 }
 
-QString shownResult(const std::string& name, bool inDatabase)
+QString shownResult(const std::string& name, marking::Answer answer)
 {
     if (!english())
-        return utf8(marking::spokenResult(name, inDatabase));
-    return shownName(name) + QStringLiteral(", ") +
-        shownSpokenWord(inDatabase ? marking::kInDatabase : marking::kNotInDatabase);
+        return utf8(marking::spokenResult(name, answer));
+    return shownName(name) + QStringLiteral(", ") + shownSpokenWord(marking::answerWords(answer));
 }
 
 std::function<std::string(const char* context, std::string_view word)> shownWords()

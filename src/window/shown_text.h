@@ -9,6 +9,7 @@
 
 #include "marking/marking_state.h"
 #include "marking/marking_texts.h"
+#include "marking/spoken_marking.h"
 
 #include <QString>
 
@@ -31,7 +32,7 @@ QString shownHeading(const marking::Heading& heading);
 QString shownMeaning(int i);
 // Dot k as a screen reader names it, and what the dots compose with whether the database has it.
 QString shownDot(const marking::MarkingState& state, int k);
-QString shownResult(const std::string& name, bool inDatabase);
+QString shownResult(const std::string& name, marking::Answer answer);
 // The words the record is told in (session/record_words.h, its Say) in the window's language:
 // none (the design's Russian) in Russian.
 std::function<std::string(const char* context, std::string_view word)> shownWords();

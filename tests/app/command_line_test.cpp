@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "app/command_line.h"
@@ -228,4 +229,113 @@ TEST(CommandLineReading, QtsWindowOptionsAreSetAsideForTheWindow)
         EXPECT_EQ(line.request, c.request) << line.mistake.toStdString();
         EXPECT_EQ(line.windowOptions, c.windowOptions);
     }
+}
+
+// A table short of the count its definition records: a name it does not find may be one of the
+// records lost, so --name says the file is damaged, with both counts, rather than "нет в базе
+// данных"; a name it finds prints as ever.
+TEST_F(CommandLine, ANameMissedInAShortTableSaysTheFileIsDamaged)
+{
+    {
+        std::fstream bytes(database, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(5 * 2048 + 12);  // the user table's definition, its row count: 3 for the 2 written
+        bytes.put('\3');
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        {"--name КТ203А", "КТ203А\nСхема: 2-точки\nТип: бордовый\nГруппа: бордовый\n"
+                         "файл повреждён\nзаписей прочитано: 2\nзаписей по описанию таблицы: 3\n\n\n\n"},
+        {"--name КТ203А --lang en", "KT203A\nScheme: 2 dots\nType: claret\nGroup: claret\n"
+                                   "the file is damaged\nrecords read: 2\nrecords the table definition counts: 3\n\n\n\n"},
+        {"--name kt3107b", "КТ3107Б\nСхема: 4-точки\nТип: голубой\nГруппа: жёлтый\n"
+                          "Uke= 45 В\nIk_имп= 200 мА\nIk= 100 мА\nFгр= 200 МГц\nPрасс= 300 мВт\n"
+                          "Стат.коэфф.перед.(мин(типовой)макс.)= 120(-)220\n"},
+    };
+    for (const auto& [arguments, printed] : cases) {
+        SCOPED_TRACE(arguments);
+        const Outcome run = runOrmis(dir, withDatabase(arguments));
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, printed);
+    }
+}
+
+// A file name is the system's bytes: one in KOI8-R opens as any other, and where it is reported
+// its bytes that are not UTF-8 show as \xNN, never as a replacement character.
+TEST_F(CommandLine, ADatabaseNameThatIsNotUtf8)
+{
+    const std::string koi8 = "\xD4\xD2\xC1\xCE\xDA\xC9\xD3\xD4\xCF\xD2";  // "транзистор" in KOI8-R
+    const fs::path named = dir / (koi8 + ".mdb");
+    fs::copy_file(database, named);
+    const Outcome found = runOrmis(dir, "--database " + shellQuote(named.string()) + " --name kt3107b");
+    EXPECT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(found.out.substr(0, found.out.find('\n')), "КТ3107Б");
+    EXPECT_NE(found.out.find("Uke= 45 В"), std::string::npos) << found.out;
+    const Outcome also = runOrmis(dir, "--database=" + shellQuote(named.string()) + " --name kt3107b");
+    EXPECT_EQ(also.status, 0) << also.err;
+
+    const std::string shown = "\\xD4\\xD2\\xC1\\xCE\\xDA\\xC9\\xD3\\xD4\\xCF\\xD2";
+    const Outcome missing = runOrmis(dir, "--database " + shellQuote((dir / (koi8 + "2.mdb")).string()) + " --name kt3107b");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "Ошибка 3024: Не удается найти файл '" + dir.path().string() + "/" + shown + "2.mdb'.\n");
+}
+
+// What is wrong with a path is said in its own words, with the engine's number: not a file (a
+// folder, a named pipe, a device), a loop of symbolic links, a path too long for the system (of
+// a file that is there). A folder named trans.mdb where the file is looked for is passed over and
+// named among the places looked in.
+TEST_F(CommandLine, APathThatIsNoFileIsToldWhatItIs)
+{
+    fs::create_directory(dir / "folder.mdb");
+    ASSERT_EQ(::mkfifo((dir / "pipe.mdb").c_str(), 0600), 0);
+    fs::create_symlink(dir / "loop-a.mdb", dir / "loop-b.mdb");
+    fs::create_symlink(dir / "loop-b.mdb", dir / "loop-a.mdb");
+    std::string deep = dir.path().string();
+    while (deep.size() < 5000)
+        deep += "/.";
+    deep += "/parts.mdb";  // the fixture's database, through a path longer than the system takes
+    struct Case {
+        std::string file;
+        std::string russian;
+        std::string english;
+    };
+    const Case cases[] = {
+        {(dir / "folder.mdb").string(), "Ошибка 3051: Не удается открыть файл '%1': не файл, а папка.",
+         "Error 3051: Could not open file '%1': it is not a file but a folder."},
+        {(dir / "pipe.mdb").string(), "Ошибка 3051: Не удается открыть файл '%1': не файл, а именованный канал.",
+         "Error 3051: Could not open file '%1': it is not a file but a named pipe."},
+        {"/dev/null", "Ошибка 3051: Не удается открыть файл '%1': не файл, а устройство.",
+         "Error 3051: Could not open file '%1': it is not a file but a device."},
+        {(dir / "loop-a.mdb").string(), "Ошибка 3051: Не удается открыть файл '%1': цикл символьных ссылок.",
+         "Error 3051: Could not open file '%1': a loop of symbolic links."},
+        {deep, "Ошибка 3044: Не удается открыть файл '%1': путь слишком длинный.",
+         "Error 3044: Could not open file '%1': the path is too long."},
+    };
+    const auto with = [](std::string text, const std::string& file) { return text.replace(text.find("%1"), 2, file); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.russian);
+        const Outcome ru = runOrmis(dir, "--database " + shellQuote(c.file) + " --name kt3107b");
+        EXPECT_EQ(ru.status, 2);
+        EXPECT_EQ(ru.err, with(c.russian, c.file) + "\n");
+        const Outcome en = runOrmis(dir, "--database " + shellQuote(c.file) + " --name kt3107b --lang en");
+        EXPECT_EQ(en.err, with(c.english, c.file) + "\n");
+    }
+
+    // The search: a folder named trans.mdb in the working directory is passed over for the user's copy...
+    fs::create_directory(dir / "empty/trans.mdb");
+    fs::create_directories(dir / "xdg/ormis");
+    fs::copy_file(database, dir / "xdg/ormis/trans.mdb");
+    const Outcome passed = runOrmis(dir, "--name kt3107b");
+    EXPECT_EQ(passed.status, 0) << passed.err;
+    EXPECT_NE(passed.out.find("Uke= 45 В"), std::string::npos) << passed.out;
+    // ...and with no copy anywhere else, named with the places looked in.
+    fs::remove(dir / "xdg/ormis/trans.mdb");
+    const std::string folder = (dir / "empty/trans.mdb").string();
+    const Outcome alone = runOrmis(dir, "--name kt3107b");
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_EQ(alone.err.rfind("Ошибка 3051: Не удается открыть файл '" + folder + "': не файл, а папка.\nИскали:\n" +
+                                  folder + " — папка, пропущена\n" + (dir / "xdg/ormis/trans.mdb").string() + "\n",
+                              0),
+              0u)
+        << alone.err;
+    const Outcome english = runOrmis(dir, "--name kt3107b --lang en");
+    EXPECT_NE(english.err.find("Looked in:\n" + folder + " — a folder, passed over\n"), std::string::npos) << english.err;
 }

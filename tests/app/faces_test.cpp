@@ -9,6 +9,7 @@
 #include "typing.h"
 #include "window/find_popup.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -111,6 +112,9 @@ FaceState shownBy(RunningWindow& w, bool withFocus)
     }
     s.openPalette = w.openPalette();
     s.failed = w.form.session.error().has_value();
+    // The type dot, where a choice or a find leaves the keyboard, says what the dots compose.
+    if (QAccessibleInterface* dot = QAccessible::queryAccessibleInterface(w.dotStop(7)))
+        s.result = dot->text(QAccessible::Description).toStdString();
     if (withFocus)
         s.focus = focusOf(w);
     return s;
@@ -123,7 +127,7 @@ TEST(Faces, TheDesktopWindowShowsWhatTheCoreHolds)
     for (const FaceCase& c : test::faceCases()) {
         SCOPED_TRACE(c.name);
         test::ScratchDir dir;
-        const auto file = test::writeFaceDatabase(dir.path(), c.brokenDatabase);
+        const auto file = test::writeFaceDatabase(dir.path(), c.database);
         const FaceState expected = test::coreStateAfter(c, file, c.checksFocus);
 
         RunningWindow desktop(dir.path());
@@ -145,7 +149,7 @@ TEST(Faces, NameReportPrintsWhatAFindLeaves)
                 continue;
             SCOPED_TRACE(std::string(c.name) + ": " + step);
             test::ScratchDir dir;
-            const auto file = test::writeFaceDatabase(dir.path(), c.brokenDatabase);
+            const auto file = test::writeFaceDatabase(dir.path(), c.database);
             session::Session core;
             ASSERT_TRUE(core.start(file));
             const bool chosen = core.find(part[1]).verdict == session::FindResult::Verdict::chosen;
@@ -172,7 +176,9 @@ TEST(Faces, NameReportPrintsWhatAFindLeaves)
     }
     test::ScratchDir dir;
     std::ostringstream out, err;
-    EXPECT_EQ(app::printNameReport("kt351a", lookup::namedDatabase(test::writeFaceDatabase(dir.path(), true)), out, err),
-              app::kNameDatabaseError);
+    EXPECT_EQ(
+        app::printNameReport(
+            "kt351a", lookup::namedDatabase(test::writeFaceDatabase(dir.path(), test::FaceDatabase::broken)), out, err),
+        app::kNameDatabaseError);
     EXPECT_EQ(err.str().rfind("Ошибка 3265", 0), 0u) << err.str();
 }

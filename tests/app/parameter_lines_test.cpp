@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -130,4 +132,31 @@ TEST(ParameterLines, TheBundledDatabaseAnswersANameItHolds)
     EXPECT_EQ(w.heading(), q("Параметры транзистора КТ351А"));
     EXPECT_TRUE(w.parameterLines()[0].startsWith(q("Uke="))) << w.parameterLines()[0].toStdString();
     EXPECT_TRUE(w.parameterLines()[5].startsWith(q("Стат.коэфф.перед.(мин(типовой)макс.)= ")));
+}
+
+// The table lost records (its definition records 7, a walk finds 5): a name the window does not
+// find may be one of them, so the lines and the dot's description say the file is damaged, with
+// the counts, instead of "нет в базе данных"; a name it finds is shown as ever.
+TEST(ParameterLines, ANameMissedInATableShortOfItsCountSaysTheFileIsDamaged)
+{
+    FixtureDatabase db;
+    {
+        std::fstream bytes(db.dir() / "trans.mdb", std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(5 * 2048 + 12);  // the user table's definition, its row count
+        bytes.put('\7');
+    }
+    RunningWindow w(db.dir());
+    ASSERT_TRUE(w.loaded);
+    EXPECT_EQ(w.parameterLines(), kKT502A);
+    w.pressDot(6);
+    w.clickSwatch(12);  // КТ502Б: not among the records read
+    EXPECT_EQ(w.parameterLines(),
+              (Lines{q("файл повреждён"), q("записей прочитано: 5"), q("записей по описанию таблицы: 7"), {}, {}, {}}));
+    QAccessibleInterface* dot = QAccessible::queryAccessibleInterface(w.dotStop(6));
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->text(QAccessible::Description), q("КТ502Б, файл повреждён"));
+    w.pressDot(6);
+    w.clickSwatch(11);  // back to "А": КТ502А is read
+    EXPECT_EQ(w.parameterLines(), kKT502A);
+    EXPECT_EQ(dot->text(QAccessible::Description), q("КТ502А, есть в базе"));
 }

@@ -62,9 +62,17 @@ TEST(DatabaseSearch, TakesTheFirstPlaceThatHasOne)
     EXPECT_EQ(findDatabase(places).file, installed);
     std::ofstream(user) << "x";
     EXPECT_EQ(findDatabase(places).file, user) << "the user's own database outranks the installed one";
-    // A folder of that name is what the user put there: it is taken, and the engine says what it is.
+    // A folder of that name holds no database: it is passed over, and named among the places.
     fs::create_directory(work);
     choice = findDatabase(places);
     EXPECT_TRUE(choice.found);
+    EXPECT_EQ(choice.file, user);
+    EXPECT_EQ(choice.passedOver, std::vector<fs::path>{work});
+    // Nothing but that folder: it is the file opened, and the engine says it is not a file.
+    fs::remove(user);
+    fs::remove(installed);
+    choice = findDatabase(places);
+    EXPECT_FALSE(choice.found);
     EXPECT_EQ(choice.file, work);
+    EXPECT_EQ(choice.passedOver, std::vector<fs::path>{work});
 }

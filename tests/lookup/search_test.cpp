@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "session/record_words.h"
@@ -207,5 +208,61 @@ TEST(ParameterLines, MissingColumnIsItemNotFound)
         EXPECT_EQ(found.error().code(), 3265);
         EXPECT_EQ(found.error().subject, c.missing);
         EXPECT_TRUE(out.writes.empty()) << "no half-filled lines";
+    }
+}
+
+// The count the table definition records is set beside what a whole walk found: a name missed in
+// a table that does not add up may be one of its lost records, and the lines say the file is
+// damaged with both counts; a match, or a miss in a table that adds up, is answered as ever.
+TEST(SearchInADamagedTable, AMissWhereTheCountDoesNotAddUpSaysTheFileIsDamaged)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t recorded;  // written over the definition's count of 2
+        const char* trname;
+        bool matched;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"whole, a miss", 2, "КТ999Я", false, false},
+        {"two records short, a miss", 4, "КТ999Я", false, true},
+        {"a record past the count, a miss", 1, "КТ999Я", false, true},
+        {"short, but the name is there", 4, "КТ3102Е", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        const auto file = ormis::test::writeDb(dir / "trans.mdb", {transistor(std::string("КТ502А"), 25, 150, 100, 5, 350, std::string("b")),
+                                                                   transistor(std::string("КТ3102Е"), 20, 200, 100, 300, 250, std::string("b"))});
+        {
+            std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+            bytes.seekp(5 * 2048 + 12);  // the user table's definition, its row count
+            const char count[4] = {char(c.recorded), 0, 0, 0};
+            bytes.write(count, 4);
+        }
+        auto rs = ormis::test::openTable(file);
+        RecordedLines out;
+        auto found = ormis::lookup::search(rs, c.trname, out);
+        ASSERT_TRUE(found.ok()) << found.error().text;
+        EXPECT_EQ(found->matched, c.matched);
+        ASSERT_EQ(found->damaged.has_value(), c.damaged);
+        ASSERT_EQ(out.writes.size(), 1u);
+        if (c.matched)
+            continue;
+        if (!c.damaged) {
+            EXPECT_EQ(out.writes[0], noDataLines());
+            EXPECT_FALSE(rs.RowCountError());
+            continue;
+        }
+        EXPECT_EQ(found->damaged->found, 2u);
+        EXPECT_EQ(found->damaged->recorded, c.recorded);
+        EXPECT_EQ(out.writes[0], (Lines{"файл повреждён", "записей прочитано: 2",
+                                        "записей по описанию таблицы: " + std::to_string(c.recorded), "", "", ""}));
+        const auto error = rs.RowCountError();
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->code(), 3049);
+        EXPECT_EQ(error->text, "База данных '" + file.string() + "' повреждена: в таблице 'transistor' прочитано записей 2, а её описание (страница 5) называет " + std::to_string(c.recorded) + ".");
+        EXPECT_FALSE(*baza(rs, c.trname, out)) << "baza answers as search does";
+        EXPECT_EQ(out.writes.back(), out.writes[0]);
     }
 }

@@ -66,8 +66,9 @@ TEST(Faces, TheWebPageShowsWhatTheCoreHolds)
     for (const FaceCase& c : test::faceCases()) {
         SCOPED_TRACE(c.name);
         test::ScratchDir dir;
-        const auto file = test::writeFaceDatabase(dir.path(), c.brokenDatabase);
-        const FaceState expected = test::coreStateAfter(c, file, true);
+        const auto file = test::writeFaceDatabase(dir.path(), c.database);
+        FaceState expected = test::coreStateAfter(c, file, true);
+        expected.result.clear();  // the page's dots are named, not described
         web::WebWindow page;
         ASSERT_TRUE(page.open(file)) << page.error();
         test::FocusTracker pageFocus;
@@ -76,7 +77,7 @@ TEST(Faces, TheWebPageShowsWhatTheCoreHolds)
             pageFocus.after(page.session);
         }
         EXPECT_EQ(shownBy(page, pageFocus), expected);
-        EXPECT_EQ(expected.failed, c.brokenDatabase);
+        EXPECT_EQ(expected.failed, c.database == test::FaceDatabase::broken);
     }
 }
 
@@ -106,6 +107,7 @@ TEST(Faces, WhatTheSequencesLeave)
         {"КТ502А", "Uke= 25 В", -1, "dot 7"},
         {"КТ502А", "Uke= 25 В", -1, "dot 6"},
         {"КТ351А  октябрь   1985", "нет в базе данных", -1, "dot 7"},
+        {"КТ336Б", "файл повреждён", -1, "dot 7"},
     };
     const auto cases = test::faceCases();
     ASSERT_EQ(std::size(expected), cases.size());
@@ -113,7 +115,7 @@ TEST(Faces, WhatTheSequencesLeave)
         SCOPED_TRACE(cases[n].name);
         test::ScratchDir dir;
         session::Session core;
-        ASSERT_TRUE(core.start(test::writeFaceDatabase(dir.path(), cases[n].brokenDatabase)));
+        ASSERT_TRUE(core.start(test::writeFaceDatabase(dir.path(), cases[n].database)));
         test::FocusTracker focus;
         for (const std::string& step : cases[n].steps) {
             test::driveCore(core, step);

@@ -16,15 +16,23 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace ormis::test {
 
+// The table a case runs on.
+enum class FaceDatabase {
+    sound,
+    broken,   // the table lacks "Uke", first read at the scheme switch
+    damaged,  // the table definition records 7 rows where the table holds 5
+};
+
 struct FaceCase {
     const char* name;
-    bool brokenDatabase;  // the table lacks "Uke", first read at the scheme switch
+    FaceDatabase database;
     std::vector<std::string> steps;
     // Only keys and finds move the focus; a click leaves it where the toolkit puts it.
     bool checksFocus;
@@ -32,42 +40,46 @@ struct FaceCase {
 
 inline std::vector<FaceCase> faceCases()
 {
+    using enum FaceDatabase;
     return {
-        {"start-up", false, {}, true},
-        {"a type and a letter by the mouse", false, {"dot:7", "swatch:3", "dot:6", "swatch:12"}, false},
-        {"a palette replaced by the other", false, {"dot:7", "dot:6"}, false},
-        {"four dots, every palette", false,
+        {"start-up", sound, {}, true},
+        {"a type and a letter by the mouse", sound, {"dot:7", "swatch:3", "dot:6", "swatch:12"}, false},
+        {"a palette replaced by the other", sound, {"dot:7", "dot:6"}, false},
+        {"four dots, every palette", sound,
          {"scheme", "dot:8", "swatch:31", "dot:9", "swatch:33", "dot:10", "swatch:44", "dot:11", "swatch:63"}, false},
-        {"keys: open, move, wrap, choose", false,
+        {"keys: open, move, wrap, choose", sound,
          {"key:dot:7:enter", "key:sw:6:down", "key:sw:7:down", "key:sw:8:enter"}, true},
-        {"keys: open, move, Esc changes nothing", false,
+        {"keys: open, move, Esc changes nothing", sound,
          {"key:dot:6:space", "key:sw:11:up", "key:sw:21:escape"}, true},
-        {"Esc on a dot closes its palette", false, {"dot:7", "key:dot:7:escape"}, false},
-        {"find a two-dot name", false, {"find:kt3102l(i)"}, true},
-        {"find a four-dot name, month and year kept", false,
+        {"Esc on a dot closes its palette", sound, {"dot:7", "key:dot:7:escape"}, false},
+        {"find a two-dot name", sound, {"find:kt3102l(i)"}, true},
+        {"find a four-dot name, month and year kept", sound,
          {"scheme", "dot:10", "swatch:46", "scheme", "find:KT3107B"}, true},
-        {"find after a press leaves no palette open", false, {"dot:7", "find:КТ336А"}, false},
-        {"find with a byte-order mark in front", false, {"find:\xEF\xBB\xBFkt502b"}, true},
-        {"a NUL in the text is kept and matches nothing", false, {"find:kt502" + std::string(1, '\0') + "b"}, true},
-        {"a name no marking composes changes nothing", false, {"key:dot:7:enter", "key:sw:6:enter", "find:xyz"}, true},
-        {"Esc in the finder gives the focus back", false, {"key:dot:6:enter", "key:sw:11:escape", "escfind"}, true},
-        {"a broken database: start-up serves, the switch fails", true, {"dot:7", "swatch:8", "scheme"}, false},
+        {"find after a press leaves no palette open", sound, {"dot:7", "find:КТ336А"}, false},
+        {"find with a byte-order mark in front", sound, {"find:\xEF\xBB\xBFkt502b"}, true},
+        {"a NUL in the text is kept and matches nothing", sound, {"find:kt502" + std::string(1, '\0') + "b"}, true},
+        {"a name no marking composes changes nothing", sound, {"key:dot:7:enter", "key:sw:6:enter", "find:xyz"}, true},
+        {"Esc in the finder gives the focus back", sound, {"key:dot:6:enter", "key:sw:11:escape", "escfind"}, true},
+        {"a broken database: start-up serves, the switch fails", broken, {"dot:7", "swatch:8", "scheme"}, false},
+        {"a damaged table: a name it holds as ever, one it misses says the file is damaged", damaged,
+         {"dot:7", "swatch:3", "find:kt336b"}, true},
     };
 }
 
 // The table the cases run on: a few records with remarks and sources, one with gaps; the
-// broken one lacks "Uke" and holds only КТ351А, which the first switch looks for.
-inline std::filesystem::path writeFaceDatabase(const std::filesystem::path& dir, bool broken)
+// broken one lacks "Uke" and holds only КТ351А, which the first switch looks for; the damaged
+// one is the sound one with a row count in its definition the walk does not find.
+inline std::filesystem::path writeFaceDatabase(const std::filesystem::path& dir, FaceDatabase database)
 {
     using jet::Null;
-    if (broken) {
+    if (database == FaceDatabase::broken) {
         auto columns = transistorColumns();
         columns[1].name = "U";
         return writeDb(dir / "trans.mdb", {transistor(std::string("КТ351А"), 15, 400, 100, 200, 300, std::string("b"))},
                        columns);
     }
     const std::string site = "https://radiolibrary.ru/reference/transistor/x.html";
-    return writeDb(
+    const auto file = writeDb(
         dir / "trans.mdb",
         {annotatedTransistor("КТ502А", {25.0f, 150.0f, 100.0f, 5.0f, 350.0f, std::string("40(-)240")},
                              std::string("Справочный лист."), site),
@@ -80,6 +92,12 @@ inline std::filesystem::path writeFaceDatabase(const std::filesystem::path& dir,
          annotatedTransistor("КТ502Б", {25.0f, 150.0f, 100.0f, 5.0f, 350.0f, std::string("80(-)240")},
                              std::string("Справочный лист."), site)},
         annotatedTransistorColumns());
+    if (database == FaceDatabase::damaged) {
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(5 * 2048 + 12);  // the user table's definition, its row count
+        bytes.put('\7');
+    }
+    return file;
 }
 
 // What every face shows of the session, in the design's Russian.
@@ -91,6 +109,8 @@ struct FaceState {
     std::array<bool, 6> visible{};
     int openPalette = -1;
     std::string focus;  // "dot K", "swatch I", or empty where the case does not check it
+    // What the dots compose and whether the database has it, as the desktop's dots describe it.
+    std::string result;
     bool failed = false;
     bool operator==(const FaceState&) const = default;
 };
@@ -98,7 +118,7 @@ struct FaceState {
 inline void PrintTo(const FaceState& s, std::ostream* os)
 {
     *os << s.scheme << " | " << s.markingLine << " | " << s.heading << " | open " << s.openPalette << " | focus "
-        << s.focus << (s.failed ? " | failed" : "");
+        << s.focus << " | " << s.result << (s.failed ? " | failed" : "");
     for (const auto& line : s.lines)
         *os << " ; " << line;
 }
@@ -117,6 +137,7 @@ inline FaceState stateOf(const session::Session& s)
     }
     state.openPalette = s.openPalette();
     state.failed = s.error().has_value();
+    state.result = marking::spokenResult(s.marking.trname, s.answer());
     return state;
 }
 

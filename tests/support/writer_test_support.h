@@ -143,6 +143,7 @@ inline void expectReaderReads(const std::filesystem::path& file, const jet::Tabl
     ASSERT_TRUE(on.ok()) << on.error().text;
     EXPECT_FALSE(*on) << "more records than written";
     EXPECT_TRUE(cursor.eof());
+    EXPECT_EQ(cursor.recordsPassed(), t->recordedRowCount()) << "a whole walk must agree with the recorded count";
 }
 
 // Runs both oracles over `table` in `file` and checks every column name and

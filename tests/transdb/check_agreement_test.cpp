@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "damaged_copies.h"
 #include "scratch_dir.h"
 #include "transdb_run.h"
 #include "window_lookup.h"
@@ -71,6 +72,52 @@ TEST(CheckAgreesWithTheWindow, OnEveryDamagedCopyOfTheBundledDatabase)
               << '\n';
     EXPECT_GT(failing, 0u);
     EXPECT_GT(vouched, 0u);
+}
+
+// Lost data pages, cut rows and changed counts: a file check calls fit answers every name as the
+// whole file does, and whatever check says, no name the whole file has is answered "нет в базе
+// данных" — a name missed in a table that does not add up says the file is damaged, with the counts.
+// Changed bytes may rename a record instead: then check names the record no marking composes.
+TEST(CheckAgreesWithTheWindow, NoRecordLostFromADamagedCopyIsCalledMissing)
+{
+    const std::string bundled = slurp(std::filesystem::path(ORMIS_BINARY_DIR) / "trans.mdb");
+    ASSERT_GT(bundled.size(), 10 * kPage) << "the build makes trans.mdb first";
+    ScratchDir dir;
+    const auto file = dir / "trans.mdb";
+    writeText(file, bundled);
+    const std::vector<std::string> whole = windowAnswers(file);
+    const std::string missing = session::noDataLines()[0] + "\n\n\n\n\n\n";
+    std::size_t sayDamaged = 0;
+    for (const DamagedCopy& copy : makeDamagedCopies(bundled, 400, 27)) {
+        SCOPED_TRACE(copy.kind + ": " + copy.what);
+        writeText(file, copy.bytes);
+        const std::vector<std::string> shown = windowAnswers(file);
+        const RunResult check = transdb({"check", file.string()});
+        if (check.status == 0 && copy.kind != "bytes") {
+            EXPECT_EQ(shown, whole) << check.out;
+        }
+        bool damagedShown = false;
+        for (std::size_t i = 0; i < shown.size() && i < whole.size(); ++i) {
+            // A changed byte may rename a record instead of losing it: check names that record.
+            if (whole[i] != missing && copy.kind == "bytes" && shown[i] == missing) {
+                EXPECT_NE(check.out.find("которых не составит ни одна маркировка"), std::string::npos) << check.out;
+            } else if (whole[i] != missing) {
+                EXPECT_NE(shown[i], missing) << "name " << i << " has a record in the whole file";
+            }
+            if (shown[i].rfind(std::string(session::kDamagedFileLine) + "\n", 0) == 0) {
+                damagedShown = true;
+                EXPECT_NE(shown[i].find("\nзаписей прочитано: "), std::string::npos) << shown[i];
+            }
+        }
+        if (damagedShown) {
+            ++sayDamaged;
+            EXPECT_EQ(check.status, 1) << check.out;
+            EXPECT_NE(check.err.find("Ошибка 3049"), std::string::npos) << check.err;
+            EXPECT_NE(check.err.find("описание (страница 5)"), std::string::npos) << check.err;
+            EXPECT_NE(check.out.find("в описании таблицы — "), std::string::npos) << check.out;
+        }
+    }
+    EXPECT_GT(sayDamaged, 100u) << "most such copies read as a shorter table";
 }
 
 }  // namespace

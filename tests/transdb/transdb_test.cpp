@@ -4,7 +4,12 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <csignal>
+#include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "jet/write/jet3_writer.h"
 #include "lookup_fixture.h"
@@ -355,6 +360,100 @@ TEST(Transdb, CheckSaysWhetherTheFileCanServe)
     const RunResult missing = transdb({"dump", (dir / "undecodable.mdb").string(), "parts"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("Ошибка 3078"), std::string::npos) << missing.err;
+}
+
+// A record whose name no marking composes is never found by the window: check names it, its
+// record and why, as a warning; --strict makes the file unfit for it. Duplicates stay an error.
+TEST(Transdb, CheckTellsOfNamesNoMarkingComposes)
+{
+    struct Case {
+        const char* name;
+        std::string stored;
+        std::string why;  // empty: a name the marking composes
+    };
+    const Case cases[] = {
+        {"composed", "КТ502А", ""},
+        {"Latin look-alikes", "KT502A", "латинские буквы K, T, A вместо кириллических (маркировка составляет «КТ502А»)"},
+        {"a trailing blank", "КТ502А ", "пробелы (маркировка составляет «КТ502А»)"},
+        {"a blank inside", "КТ 502А", "пробелы (маркировка составляет «КТ502А»)"},
+        {"small letters", "кт502а", "строчные буквы (маркировка составляет «КТ502А»)"},
+        {"small Latin letters", "kt502a", "латинские буквы k, t, a вместо кириллических, строчные буквы (маркировка "
+                                          "составляет «КТ502А»)"},
+        {"unknown type", "XYZ", "неизвестный тип"},
+        {"unknown letter", "КТ502Я", "неизвестная группа «Я» у типа «КТ502»"},
+    };
+    ScratchDir dir;
+    const auto file = dir / "trans.mdb";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeDb(file, {transistor(std::string("КТ3102Б"), 1, 2, 3, 4, 5, std::string("b")),
+                       transistor(c.stored, 1, 2, 3, 4, 5, std::string("b"))});
+        const RunResult plain = transdb({"check", file.string()});
+        const RunResult strict = transdb({"check", "--strict", file.string()});
+        if (c.why.empty()) {
+            EXPECT_EQ(plain.status, 0) << plain.out;
+            EXPECT_EQ(strict.status, 0) << strict.out;
+            EXPECT_NE(plain.out.find("Все имена составляет маркировка."), std::string::npos) << plain.out;
+            continue;
+        }
+        const std::string line = "\n  запись 2 «" + c.stored + "»: " + c.why + "\n";
+        EXPECT_EQ(plain.status, 0) << plain.out;
+        EXPECT_NE(plain.out.find("Предупреждение: имена, которых не составит ни одна маркировка"), std::string::npos)
+            << plain.out;
+        EXPECT_NE(plain.out.find(line), std::string::npos) << plain.out;
+        EXPECT_NE(plain.out.find("Итог: файл годится"), std::string::npos) << plain.out;
+        EXPECT_EQ(strict.status, 1) << strict.out;
+        EXPECT_NE(strict.out.find(line), std::string::npos) << strict.out;
+        EXPECT_NE(strict.out.find("Итог: файл не годится"), std::string::npos) << strict.out;
+    }
+    // A byte of a stored name changed in the file: the record reads, under a name nobody can choose.
+    writeDb(file, {transistor(std::string("КТ3102Б"), 1, 2, 3, 4, 5, std::string("b")),
+                   transistor(std::string("КТ502Б"), 1, 2, 3, 4, 5, std::string("b"))});
+    patchBytes(file, "\xCA\xD2\x35\x30\x32\xC1", "\xCA\xD2\x35\x30\x32\xDF");
+    const RunResult changed = transdb({"check", "--strict", file.string()});
+    EXPECT_EQ(changed.status, 1) << changed.out;
+    EXPECT_NE(changed.out.find("запись 2 «КТ502Я»: неизвестная группа «Я» у типа «КТ502»"), std::string::npos) << changed.out;
+    // Duplicates fail with or without --strict, as they always have.
+    writeDb(file, {transistor(std::string("КТ3102Б"), 1, 2, 3, 4, 5, std::string("b")),
+                   transistor(std::string("КТ3102Б"), 1, 2, 3, 4, 5, std::string("b"))});
+    EXPECT_EQ(transdb({"check", file.string()}).status, 1);
+}
+
+// transdb build killed (-9) at random moments, a few times: the target is the old file or the
+// complete new one, and the folder holds nothing else (a whole file named for the two calls
+// between its link and its rename is removed by the next build).
+TEST(Transdb, AKilledBuildLeavesNoFile)
+{
+    ScratchDir dir;
+    std::string tsv = "transname:text(20)\tUke:single\tnote:memo\n";
+    for (int i = 0; i < 40000; ++i)
+        tsv += "КТ" + std::to_string(i) + "\t" + std::to_string(i % 97) + "\tзапись " + std::to_string(i) + "\n";
+    writeText(dir / "s.tsv", tsv);
+    writeText(dir / "trans.mdb", "old");
+    std::mt19937 random(7);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+            ::execl(TRANSDB_PATH, "transdb", "build", (dir / "s.tsv").c_str(), (dir / "trans.mdb").c_str(), nullptr);
+            ::_exit(127);
+        }
+        ::usleep(static_cast<useconds_t>(random() % 90000));  // the build takes about 90 ms
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        auto names = namesIn(dir.path());
+        if (names.size() == 3) {
+            ASSERT_EQ(transdb({"build", (dir / "s.tsv").string(), (dir / "trans.mdb").string()}).status, 0);
+        }
+        EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"s.tsv", "trans.mdb"}));
+        const std::string now = slurp(dir / "trans.mdb");
+        EXPECT_TRUE(now == "old" || now.size() > 100000) << now.size() << " bytes";
+    }
 }
 
 // A memo the window would show in a tooltip lies on a page that is gone: check

@@ -16,20 +16,36 @@ int runBuild(const std::string& source, const std::string& target, std::ostream&
         report(err, "«" + target + "» — это сам источник «" + source + "»; база его бы затёрла.");
         return kExitFailed;
     }
-    TsvTable table;
+    // A row at a time from the source to its page: the build holds the file's pages, not its rows.
+    TsvReader reader;
     std::string error;
-    if (!readTsvSource(source, ormis::lookup::kTableName, table, error)) {
+    if (!reader.open(source, ormis::lookup::kTableName, error)) {
         report(err, error);
         return kExitFailed;
     }
-    const auto label = [&](std::size_t row) { return "«" + source + "», строка " + std::to_string(table.lines[row]); };
-    const auto written = ormis::jet::writeJet3(target, table.definition, table.rows, kSourceCodePage, label);
-    if (!written) {
+    auto writer = ormis::jet::Jet3Writer::start(reader.definition(), kSourceCodePage);
+    if (!writer) {
+        report(err, "«" + source + "», строка 1: " + writer.error().text);
+        return kExitFailed;
+    }
+    std::vector<ormis::jet::Value> row;
+    std::size_t line = 0;
+    while (reader.next(row, line, error)) {
+        if (auto added = writer->add(row, "«" + source + "», строка " + std::to_string(line)); !added) {
+            report(err, describe(added.error()));
+            return kExitFailed;
+        }
+    }
+    if (!error.empty()) {
+        report(err, error);
+        return kExitFailed;
+    }
+    if (auto written = writer->finish(target); !written) {
         report(err, describe(written.error()));
         return kExitFailed;
     }
     out << "transdb: таблица «" << ormis::lookup::kTableName << "» записана в «" << printable(target)
-        << "», записей: " << table.rows.size() << ".\n";
+        << "», записей: " << writer->rowCount() << ".\n";
     return kExitOk;
 }
 

@@ -6,6 +6,7 @@
 #include "lookup/dao.h"
 #include "lookup/transistor_table.h"
 #include "transdb/check_walk.h"
+#include "transdb/name_reach.h"
 #include "transdb/printable.h"
 
 namespace transdb {
@@ -45,8 +46,9 @@ bool judgeColumns(const ormis::lookup::Recordset& rs, std::ostream& out)
     return fit;
 }
 
-// Duplicates and names holding a character the code page lacks: names nobody can choose.
-bool judgeNames(const WalkResult& walk, std::ostream& out)
+// Duplicates and names holding a character the code page lacks: names nobody can choose. Names
+// no marking composes are told too; they make the file unfit only when strict.
+bool judgeNames(const WalkResult& walk, bool strict, std::ostream& out)
 {
     if (walk.nullNames > 0)
         out << "Записей без имени (Null): " << walk.nullNames << "; поиск их пропускает.\n";
@@ -60,6 +62,10 @@ bool judgeNames(const WalkResult& walk, std::ostream& out)
             undecodable += (undecodable.empty() ? "" : ", ") + ("запись " + std::to_string(r.record)) + " («" +
                 printable(r.name) + "»)";
     }
+    std::string unreachable;
+    for (const RecordName& r : walk.names)
+        if (auto why = whyNoMarkingComposes(r.name))
+            unreachable += "\n  запись " + std::to_string(r.record) + " «" + printable(r.name) + "»: " + *why;
     std::string duplicates;
     for (const auto& name : order) {
         if (seen[name] > 1)
@@ -68,7 +74,12 @@ bool judgeNames(const WalkResult& walk, std::ostream& out)
     out << (duplicates.empty() ? "Повторяющихся имён нет.\n" : "Повторяющиеся имена: " + duplicates + ".\n");
     out << (undecodable.empty() ? "Нераспознаваемых символов в именах нет.\n"
                                 : "Имена с нераспознаваемыми символами: " + undecodable + ".\n");
-    return duplicates.empty() && undecodable.empty();
+    if (unreachable.empty())
+        out << "Все имена составляет маркировка.\n";
+    else
+        out << (strict ? "Имена" : "Предупреждение: имена")
+            << ", которых не составит ни одна маркировка (окно не найдёт эти записи):" << unreachable << '\n';
+    return duplicates.empty() && undecodable.empty() && (unreachable.empty() || !strict);
 }
 
 void reportFaults(const std::vector<ReadFault>& faults, std::ostream& out, std::ostream& err)
@@ -78,12 +89,13 @@ void reportFaults(const std::vector<ReadFault>& faults, std::ostream& out, std::
     if (faults.size() > kFaultsListed)
         report(err, "и ещё ошибок чтения: " + std::to_string(faults.size() - kFaultsListed) + ".");
     out << "Ошибок чтения: " << faults.size() << "; первая — " << printable(faults.front().where)
-        << ": окно на ней остановится.\n";
+        << (faults.front().stopsTheWindow ? ": окно на ней остановится.\n"
+                                          : ": окно о любом имени, которого не найдёт, скажет, что файл повреждён.\n");
 }
 
 }  // namespace
 
-int runCheck(const std::string& file, std::ostream& out, std::ostream& err)
+int runCheck(const std::string& file, std::ostream& out, std::ostream& err, bool strict)
 {
     // Judge the file as the tool will read it: its open, code page of its text included.
     auto workspace = ormis::lookup::DBEngine().Workspaces(0);
@@ -106,9 +118,12 @@ int runCheck(const std::string& file, std::ostream& out, std::ostream& err)
     out << "Файл «" << printable(file) << "», таблица «" << printable(rs->Name()) << "».\n";
     bool fit = judgeColumns(*rs, out);
     const WalkResult walk = walkAsTheWindow(*db, *rs);
-    out << "Записей: " << walk.records << ".\n";
+    out << "Записей: " << walk.records;
+    if (walk.recordedRows)
+        out << " (в описании таблицы — " << *walk.recordedRows << ")";
+    out << ".\n";
     if (rs->HasField(ormis::lookup::kNameColumn))
-        fit = judgeNames(walk, out) && fit;
+        fit = judgeNames(walk, strict, out) && fit;
     if (!walk.faults.empty()) {
         reportFaults(walk.faults, out, err);
         fit = false;

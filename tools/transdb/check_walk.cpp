@@ -59,6 +59,11 @@ void walkRecords(lookup::Recordset& rs, bool canShowLines, WalkResult& result)
             return;
         }
     }
+    // Lost data pages and cut rows read as a shorter table: only the count the definition keeps tells.
+    if (auto mismatch = rs.RowCountMismatch()) {
+        result.recordedRows = mismatch->recorded;
+        result.faults.push_back({*rs.RowCountError(), "таблица «" + rs.Name() + "», все записи", false});
+    }
 }
 
 // What the window does with a table it can read: the finder's names, then each search.

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@ namespace transdb {
 struct ReadFault {
     ormis::jet::JetError error;
     std::string where;  // "запись 12, столбец «remark»", "поиск «КТ502Б»"
+    // The window stops at a read error; at a table short of its recorded count it goes on and
+    // says, for every name it does not find, that the file is damaged.
+    bool stopsTheWindow = true;
 };
 
 struct RecordName {
@@ -25,6 +30,7 @@ struct RecordName {
 
 struct WalkResult {
     std::size_t records = 0;
+    std::optional<std::uint32_t> recordedRows;  // as the definition records it, when a whole walk found others
     std::vector<RecordName> names;  // the text names, in record order
     std::size_t nullNames = 0;
     std::vector<ReadFault> faults;

@@ -16,7 +16,8 @@ inline constexpr int kExitUsage = 2;
 
 int runBuild(const std::string& source, const std::string& target, std::ostream& out, std::ostream& err);
 int runDump(const std::string& file, const std::string* table, std::ostream& out, std::ostream& err);
-int runCheck(const std::string& file, std::ostream& out, std::ostream& err);
+// strict: a record whose name no marking composes makes the file unfit, not only a warning.
+int runCheck(const std::string& file, std::ostream& out, std::ostream& err, bool strict = false);
 
 // "Ошибка 3024: ..." as every command reports an engine error.
 std::string describe(const ormis::jet::JetError& error);

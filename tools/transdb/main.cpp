@@ -19,7 +19,8 @@ const char* const kUsageRussian =
     "                                 (Access 97, русский текст в кодировке Windows-1251)\n"
     "  ormis-transdb dump ФАЙЛ [ТАБЛИЦА]  без таблицы — перечислить таблицы, с таблицей —\n"
     "                                 вывести её как TSV\n"
-    "  ormis-transdb check ФАЙЛ       проверить, годится ли файл как база данных программы\n"
+    "  ormis-transdb check [--strict] ФАЙЛ\n"
+    "                                 проверить, годится ли файл как база данных программы\n"
     "  ormis-transdb --help           эта справка\n"
     "Перед командой можно указать --lang ru или --lang en — язык этой справки; без него язык\n"
     "выбирается по переменным LANGUAGE, LC_ALL, LC_MESSAGES и LANG, как в ormis.\n"
@@ -39,7 +40,11 @@ const char* const kUsageRussian =
     "выводит пустой ячейкой, а build читает её как Null).\n"
     "check требует таблицу «transistor» со столбцами transname и beta (текст) и Uke, Ikmax, Ik,\n"
     "Fgr (предельная частота, МГц), Prass (рассеиваемая мощность, мВт) — числа; повторяющиеся\n"
-    "и нераспознаваемые имена тоже делают файл негодным. Затем check читает файл так, как его\n"
+    "и нераспознаваемые имена тоже делают файл негодным. Имена, которых не составит ни одна\n"
+    "маркировка (латинские буквы вместо кириллических, пробелы, строчные буквы, неизвестный тип\n"
+    "или группа), check называет с номером записи и причиной; с --strict и они делают файл\n"
+    "негодным. Число записей сверяется с числом, записанным в описании таблицы: недостача\n"
+    "(или лишние записи) — ошибка 3049, файл негоден. Затем check читает файл так, как его\n"
     "читает окно: каждую запись (все столбцы, что окно показывает, её строки и подсказки) и поиск\n"
     "каждого имени маркировки; ошибка чтения (номер, запись, столбец) тоже делает файл негодным.\n"
     "dump читает текст файла Jet 3 в кодировке из переменной MDB_JET3_CHARSET (например\n"
@@ -55,7 +60,8 @@ const char* const kUsageEnglish =
     "                                 write the table \"transistor\" from TSV to a new Jet 3 file\n"
     "                                 (Access 97, Russian text in Windows-1251)\n"
     "  ormis-transdb dump FILE [TABLE]  without a table, list the tables; with one, print it as TSV\n"
-    "  ormis-transdb check FILE       check whether the file serves as the program's database\n"
+    "  ormis-transdb check [--strict] FILE\n"
+    "                                 check whether the file serves as the program's database\n"
     "  ormis-transdb --help           this help\n"
     "--lang ru or --lang en before the command chooses the language of this help; without it\n"
     "the language follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as in ormis.\n"
@@ -75,7 +81,11 @@ const char* const kUsageEnglish =
     "empty cell, which build reads as Null).\n"
     "check requires the table \"transistor\" with the columns transname and beta (text) and Uke,\n"
     "Ikmax, Ik, Fgr (limit frequency, MHz), Prass (dissipated power, mW) as numbers; repeated and\n"
-    "unreadable names make the file unfit too. Then check reads the file as the window does:\n"
+    "unreadable names make the file unfit too. Names no marking composes (Latin letters in place\n"
+    "of Cyrillic ones, blanks, small letters, an unknown type or group) check names with the\n"
+    "record's number and why; with --strict they make the file unfit too. The number of records\n"
+    "is compared with the number the table's definition records: a shortfall (or records past\n"
+    "it) is error 3049 and the file is unfit. Then check reads the file as the window does:\n"
     "every record (every column the window shows, its lines and tooltips) and the search for\n"
     "every name the marking composes; a read error (number, record, column) makes the file unfit.\n"
     "dump reads the text of a Jet 3 file in the code page of MDB_JET3_CHARSET (for example\n"
@@ -99,14 +109,14 @@ const Words kRussian{kUsageRussian,
                      "не указана команда.",
                      "build ждёт два аргумента: ИСТОЧНИК.tsv ФАЙЛ.mdb.",
                      "dump ждёт ФАЙЛ и, возможно, ТАБЛИЦУ.",
-                     "check ждёт один аргумент: ФАЙЛ.",
+                     "check ждёт один аргумент: ФАЙЛ (и, возможно, --strict перед ним).",
                      "неизвестная команда «",
                      "неизвестный язык: ru или en, а не «"};
 const Words kEnglish{kUsageEnglish,
                      "no command given.",
                      "build takes two arguments: SOURCE.tsv FILE.mdb.",
                      "dump takes FILE and, optionally, TABLE.",
-                     "check takes one argument: FILE.",
+                     "check takes one argument: FILE (and, optionally, --strict before it).",
                      "unknown command “",
                      "unknown language: ru or en, not “"};
 
@@ -159,9 +169,10 @@ int main(int argc, char** argv)
         return transdb::runDump(args[1], args.size() == 3 ? &args[2] : nullptr, std::cout, std::cerr);
     }
     if (command == "check") {
-        if (args.size() != 2)
+        const bool strict = args.size() == 3 && args[1] == "--strict";
+        if (args.size() != 2 && !strict)
             return usageError(words, words.checkArguments);
-        return transdb::runCheck(args[1], std::cout, std::cerr);
+        return transdb::runCheck(args.back(), std::cout, std::cerr, strict);
     }
     return usageError(words, words.unknownCommand + command + closing(words));
 }

@@ -4,10 +4,7 @@
 #include "transdb/printable.h"
 
 namespace transdb {
-namespace {
-
-// What is wrong with the line's bytes, or empty.
-std::string byteFault(std::string_view line)
+std::string byteFaultOf(std::string_view line)
 {
     for (std::size_t i = 0; i < line.size();) {
         if (line[i] == '\0')
@@ -19,8 +16,6 @@ std::string byteFault(std::string_view line)
     }
     return {};
 }
-
-}  // namespace
 
 bool looksLikeUtf16(std::string_view text)
 {
@@ -55,7 +50,7 @@ bool sourceLines(std::string_view text, std::vector<SourceLine>& lines, std::str
         start = end + 1;
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        if (const std::string fault = byteFault(line); !fault.empty()) {
+        if (const std::string fault = byteFaultOf(line); !fault.empty()) {
             why = "строка " + std::to_string(number) + ": " + fault;
             return false;
         }

@@ -19,6 +19,9 @@ struct SourceLine {
 // starts with "строка N: " when one line is at fault.
 bool sourceLines(std::string_view text, std::vector<SourceLine>& lines, std::string& why);
 
+// What is wrong with one line's bytes (a NUL, a byte that is not UTF-8), or empty.
+std::string byteFaultOf(std::string_view line);
+
 // A byte-order mark of UTF-16, or a zero in every other byte of the start.
 bool looksLikeUtf16(std::string_view text);
 

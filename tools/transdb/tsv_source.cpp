@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <fstream>
-#include <sstream>
 
 #include "transdb/tsv_lines.h"
 #include "transdb/value_text.h"
@@ -89,76 +88,131 @@ bool parseColumnHeader(const std::string& cell, ormis::jet::ColumnSpec& column, 
     return false;
 }
 
-bool readTsvSource(const std::filesystem::path& path, const std::string& tableName, TsvTable& table, std::string& error)
+bool TsvReader::readLine(std::string& text, std::string& error, bool& ended)
+{
+    ended = !std::getline(in_, text);
+    if (ended)
+        return true;
+    ++number_;
+    if (number_ == 1 && text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
+    if (text.ends_with('\r'))
+        text.pop_back();
+    if (const std::string fault = byteFaultOf(text); !fault.empty()) {
+        error = where_ + std::to_string(number_) + ": " + fault + ".";
+        return false;
+    }
+    return true;
+}
+
+bool TsvReader::open(const std::filesystem::path& path, const std::string& tableName, std::string& error)
 {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         error = "«" + path.string() + "» — папка, а не файл TSV.";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    in_.open(path, std::ios::binary);
+    if (!in_) {
         error = "Не удалось открыть файл «" + path.string() + "».";
         return false;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
-
-    std::vector<SourceLine> lines;
-    std::string why;
-    if (!sourceLines(text, lines, why)) {
-        error = "«" + path.string() + "», " + why + ".";
+    char start[256];
+    in_.read(start, sizeof start);
+    if (looksLikeUtf16(std::string_view(start, static_cast<std::size_t>(in_.gcount())))) {
+        error = "«" + path.string() + "», строка 1: похоже на UTF-16 — сохраните файл в UTF-8.";
         return false;
     }
-    if (lines.empty()) {
+    in_.clear();
+    in_.seekg(0);
+    where_ = "«" + path.string() + "», строка ";
+    bool ended = false;
+    std::string header;
+    if (!readLine(header, error, ended))
+        return false;
+    // A file of blank lines has no header; a blank first line before data is a header at fault.
+    bool anything = !ended && !header.empty();
+    while (!ended && !anything) {
+        if (!readLine(text_, error, ended))
+            return false;
+        anything = !ended && !text_.empty();
+    }
+    if (!anything) {
         error = "Файл «" + path.string() + "» пуст: нет строки заголовков.";
         return false;
     }
-
-    const std::string where = "«" + path.string() + "», строка ";
-    table = TsvTable{};
-    table.definition.name = tableName;
-    for (const std::string& cell : splitTabs(lines.front().text)) {
+    definition_ = ormis::jet::TableSpec{};
+    definition_.name = tableName;
+    std::string why;
+    for (const std::string& cell : splitTabs(header)) {
         ormis::jet::ColumnSpec column;
         if (!parseColumnHeader(cell, column, why)) {
-            error = where + "1: " + why + ".";
+            error = where_ + "1: " + why + ".";
             return false;
         }
-        table.definition.columns.push_back(column);
+        definition_.columns.push_back(column);
     }
     // The header's names as the writer will take them: duplicates under its folding, NUL, length.
-    if (auto checked = ormis::jet::checkTable(table.definition, kSourceCodePage); !checked) {
-        error = where + "1: " + checked.error().text;
+    if (auto checked = ormis::jet::checkTable(definition_, kSourceCodePage); !checked) {
+        error = where_ + "1: " + checked.error().text;
         return false;
     }
+    return true;
+}
 
-    for (std::size_t k = 1; k < lines.size(); ++k) {
-        const SourceLine& line = lines[k];
-        const std::string at = where + std::to_string(line.number);
-        if (line.text.empty()) {
-            error = at + ": пустая строка внутри данных (Null в таблице из одного столбца пишется как \\N).";
+bool TsvReader::next(std::vector<ormis::jet::Value>& row, std::size_t& line, std::string& error)
+{
+    bool ended = false;
+    while (true) {
+        if (!readLine(text_, error, ended))
+            return false;
+        if (ended)
+            return false;  // blank lines at the end are no data
+        if (!text_.empty())
+            break;
+        if (!blank_)
+            blank_ = number_;
+    }
+    if (blank_) {
+        error = where_ + std::to_string(*blank_) +
+            ": пустая строка внутри данных (Null в таблице из одного столбца пишется как \\N).";
+        return false;
+    }
+    line = number_;
+    const std::string at = where_ + std::to_string(number_);
+    const std::vector<std::string> cells = splitTabs(text_);
+    if (cells.size() != definition_.columns.size()) {
+        error = at + ": " + std::to_string(cells.size()) + " ячеек вместо " +
+            std::to_string(definition_.columns.size()) + ".";
+        return false;
+    }
+    row.clear();
+    std::string why;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        auto value = parseCell(cells[i], definition_.columns[i].type, why);
+        if (!value) {
+            error = at + ", столбец «" + definition_.columns[i].name + "»: «" + cells[i] + "» — " + why + ".";
             return false;
         }
-        const std::vector<std::string> cells = splitTabs(line.text);
-        if (cells.size() != table.definition.columns.size()) {
-            error = at + ": " + std::to_string(cells.size()) + " ячеек вместо " +
-                std::to_string(table.definition.columns.size()) + ".";
-            return false;
-        }
-        std::vector<ormis::jet::Value> row;
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            auto value = parseCell(cells[i], table.definition.columns[i].type, why);
-            if (!value) {
-                error = at + ", столбец «" + table.definition.columns[i].name + "»: «" + cells[i] + "» — " + why + ".";
-                return false;
-            }
-            row.push_back(std::move(*value));
-        }
-        table.rows.push_back(std::move(row));
-        table.lines.push_back(line.number);
+        row.push_back(std::move(*value));
     }
     return true;
+}
+
+bool readTsvSource(const std::filesystem::path& path, const std::string& tableName, TsvTable& table, std::string& error)
+{
+    TsvReader reader;
+    if (!reader.open(path, tableName, error))
+        return false;
+    table = TsvTable{};
+    table.definition = reader.definition();
+    std::vector<ormis::jet::Value> row;
+    std::size_t line = 0;
+    while (reader.next(row, line, error)) {
+        table.rows.push_back(row);
+        table.lines.push_back(line);
+    }
+    return error.empty();
 }
 
 }  // namespace transdb

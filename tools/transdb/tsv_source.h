@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,29 @@ struct TsvTable {
 // end are ignored; one inside the data is an error.
 bool readTsvSource(const std::filesystem::path& path, const std::string& tableName, TsvTable& table,
                    std::string& error);
+
+// The source read a line at a time, for a build that keeps no row once it is written: the
+// header first, then one record after another, with the same checks and messages as
+// readTsvSource (a fault is met where its line is read).
+class TsvReader {
+public:
+    // Opens the file and reads its header; false with `error` set.
+    bool open(const std::filesystem::path& path, const std::string& tableName, std::string& error);
+    const ormis::jet::TableSpec& definition() const { return definition_; }
+    // The next record and its source line; false at the end of the data, or with `error` set.
+    bool next(std::vector<ormis::jet::Value>& row, std::size_t& line, std::string& error);
+
+private:
+    // The next line, its CR and (on line 1) a byte-order mark dropped, its bytes checked.
+    bool readLine(std::string& text, std::string& error, bool& ended);
+
+    std::ifstream in_;
+    std::string where_;  // "«path», строка "
+    std::string text_;
+    std::size_t number_ = 0;
+    std::optional<std::size_t> blank_;  // the first of the blank lines just read, if any
+    ormis::jet::TableSpec definition_;
+};
 
 // Parses "name:type" of a header cell, the name unescaped as dump escapes it;
 // false with `why` set when it is malformed.

@@ -10,26 +10,36 @@
 
 namespace ormis::jet {
 
+namespace {
+
+// What a failed stat or open means to the user.
+JetError openFailure(const std::filesystem::path& path, int err)
+{
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR: return fileNotFoundError(path);
+    case ENAMETOOLONG: return pathTooLongError(path);
+    case ELOOP: return symlinkLoopError(path);
+    default: return cannotOpenError(path);
+    }
+}
+
+}  // namespace
+
 Result<ReadOnlyFile> ReadOnlyFile::open(const std::filesystem::path& path)
 {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)
-            return fileNotFoundError(path);
-        return cannotOpenError(path);
-    }
+    if (::stat(path.c_str(), &st) != 0)
+        return openFailure(path, errno);
     // A folder, a pipe or a device is no database; O_NONBLOCK keeps a pipe from stalling open().
     if (!S_ISREG(st.st_mode))
-        return cannotOpenError(path);
+        return notAFileError(path, st.st_mode & S_IFMT);
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return fileNotFoundError(path);
-        return cannotOpenError(path);
-    }
+    if (fd < 0)
+        return openFailure(path, errno);
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return cannotOpenError(path);
+        return S_ISREG(st.st_mode) ? cannotOpenError(path) : notAFileError(path, st.st_mode & S_IFMT);
     }
     return ReadOnlyFile(fd, static_cast<std::uint64_t>(st.st_size));
 }

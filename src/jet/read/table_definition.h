@@ -14,7 +14,7 @@ namespace ormis::jet {
 
 struct TableDefinition {
     std::uint32_t page = 0;            // first TDEF page; data pages name it as their owner
-    std::uint32_t rowCount = 0;        // as recorded; the scan does not rely on it
+    std::uint32_t rowCount = 0;        // as recorded; a whole walk is set beside it
     std::uint16_t varColumnCount = 0;  // rows carry a variable-offset table only when > 0
     std::uint32_t usageMap = 0;        // page << 8 | row of the usage map row
     std::vector<Column> columns;       // in column-number order

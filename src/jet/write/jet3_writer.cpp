@@ -119,21 +119,29 @@ std::vector<Value> catalogRow(std::int32_t id, std::int32_t parent, std::string 
     return row;
 }
 
+Result<void> addRow(const RowShape& shape, const std::vector<std::string>& names, const std::vector<Value>& row,
+                    int codePage, const std::string& record, DataPageWriter& data, DataPageWriter& longValues)
+{
+    auto encoded = encodeRow(shape, names, row, codePage, record);
+    if (!encoded)
+        return encoded.error();
+    auto packed = packRowWithMemos(shape, std::move(*encoded), longValues, record);
+    if (!packed)
+        return packed.error();
+    data.add(*packed);
+    if (data.pagesUsed().back() >= kMaxPages)
+        return invalid(record + ": данные не помещаются в файл Jet 3.", "");
+    return {};
+}
+
 Result<void> addRows(const RowShape& shape, const std::vector<std::string>& names,
                      const std::vector<std::vector<Value>>& rows, int codePage, const RecordLabel& label,
                      DataPageWriter& data, DataPageWriter& longValues)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string record = label ? label(i) : "Запись " + std::to_string(i + 1);
-        auto encoded = encodeRow(shape, names, rows[i], codePage, record);
-        if (!encoded)
-            return encoded.error();
-        auto packed = packRowWithMemos(shape, std::move(*encoded), longValues, record);
-        if (!packed)
-            return packed.error();
-        data.add(*packed);
-        if (data.pagesUsed().back() >= kMaxPages)
-            return invalid(record + ": данные не помещаются в файл Jet 3.", "");
+        if (auto r = addRow(shape, names, rows[i], codePage, record, data, longValues); !r)
+            return r;
     }
     return {};
 }
@@ -161,26 +169,57 @@ Result<void> checkTable(const TableSpec& table, int codePage)
     return {};
 }
 
-Result<void> writeJet3(const std::filesystem::path& out, const TableSpec& table,
-                       const std::vector<std::vector<Value>>& rows, int codePage, const RecordLabel& label)
+struct Jet3Writer::State {
+    State(RowShape userShape, const TableSpec& table, int codePage_)
+        : shape(std::move(userShape)), tableName(table.name), codePage(codePage_), store(kFirstFreePage),
+          userData(store, kUserTdefPage), longValues(store, kLongValueOwner)
+    {
+        for (const auto& c : table.columns)
+            names.push_back(c.name);
+    }
+
+    RowShape shape;
+    std::string tableName;
+    std::vector<std::string> names;
+    int codePage;
+    PageStore store;
+    DataPageWriter userData;
+    DataPageWriter longValues;
+    std::uint64_t rows = 0;
+};
+
+Jet3Writer::Jet3Writer(std::unique_ptr<State> state) : state_(std::move(state)) {}
+Jet3Writer::Jet3Writer(Jet3Writer&&) noexcept = default;
+Jet3Writer& Jet3Writer::operator=(Jet3Writer&&) noexcept = default;
+Jet3Writer::~Jet3Writer() = default;
+
+Result<Jet3Writer> Jet3Writer::start(const TableSpec& table, int codePage)
 {
     auto shape = tableShape(table, codePage);
     if (!shape)
         return shape.error();
-    if (rows.size() > UINT32_MAX)
-        return invalid("Таблица «" + table.name + "»: слишком много записей.", table.name);
-    std::vector<std::string> names;
-    for (const auto& c : table.columns)
-        names.push_back(c.name);
+    return Jet3Writer(std::make_unique<State>(std::move(*shape), table, codePage));
+}
 
-    const auto cp = static_cast<std::uint16_t>(codePage);
-    const std::uint16_t sortOrder = codePage == 1251 ? kSortCyrillic : kSortGeneral;
-    PageStore store(kFirstFreePage);
+std::size_t Jet3Writer::rowCount() const { return static_cast<std::size_t>(state_->rows); }
 
-    DataPageWriter userData(store, kUserTdefPage);
-    DataPageWriter longValues(store, kLongValueOwner);
-    if (auto r = addRows(*shape, names, rows, codePage, label, userData, longValues); !r)
+Result<void> Jet3Writer::add(const std::vector<Value>& row, const std::string& record)
+{
+    State& s = *state_;
+    if (s.rows >= UINT32_MAX)
+        return invalid("Таблица «" + s.tableName + "»: слишком много записей.", s.tableName);
+    if (auto r = addRow(s.shape, s.names, row, s.codePage, record, s.userData, s.longValues); !r)
         return r;
+    ++s.rows;
+    return {};
+}
+
+Result<void> Jet3Writer::finish(const std::filesystem::path& out)
+{
+    State& s = *state_;
+    const auto cp = static_cast<std::uint16_t>(s.codePage);
+    const std::uint16_t sortOrder = s.codePage == 1251 ? kSortCyrillic : kSortGeneral;
+    PageStore& store = s.store;
 
     const RowShape catalog = catalogShape();
     std::vector<std::string> catalogNames;
@@ -189,17 +228,18 @@ Result<void> writeJet3(const std::filesystem::path& out, const TableSpec& table,
     const std::vector<std::vector<Value>> catalogRows = {
         catalogRow(kTablesContainer, 0x0F000000, "Tables", 3, kSystemFlag),
         catalogRow(kCatalogTdefPage, kTablesContainer, "MSysObjects", 1, kSystemFlag),
-        catalogRow(kUserTdefPage, kTablesContainer, table.name, 1, 0),
+        catalogRow(kUserTdefPage, kTablesContainer, s.tableName, 1, 0),
     };
     DataPageWriter catalogData(store, kCatalogTdefPage);
     catalogData.startOn(kCatalogDataPage);
     DataPageWriter unusedLongValues(store, kLongValueOwner);
-    if (auto r = addRows(catalog, catalogNames, catalogRows, codePage, {}, catalogData, unusedLongValues); !r)
+    if (auto r = addRows(catalog, catalogNames, catalogRows, s.codePage, {}, catalogData, unusedLongValues); !r)
         return r;
 
-    const std::string userMap = buildUsageMap(store, userData.pagesUsed());
+    const std::string& name = s.tableName;
+    const std::string userMap = buildUsageMap(store, s.userData.pagesUsed());
     if (userMap.empty() || store.count() >= kMaxPages)
-        return invalid("Таблица «" + table.name + "»: данные не помещаются в файл Jet 3.", table.name);
+        return invalid("Таблица «" + name + "»: данные не помещаются в файл Jet 3.", name);
     const std::string catalogMap = buildUsageMap(store, catalogData.pagesUsed());
     DataPageWriter maps(store, 0);
     maps.startOn(kMapsPage);
@@ -209,7 +249,7 @@ Result<void> writeJet3(const std::filesystem::path& out, const TableSpec& table,
     const std::uint32_t userUsage = maps.add(userMap);
     const std::uint32_t userFree = maps.add(userMap);
     if (maps.pagesUsed().size() != 1)
-        return invalid("Таблица «" + table.name + "»: карта страниц не помещается в файл Jet 3.", table.name);
+        return invalid("Таблица «" + name + "»: карта страниц не помещается в файл Jet 3.", name);
 
     DataPageWriter globalMap(store, kGlobalMapPage);
     globalMap.startOn(kGlobalMapPage);
@@ -219,12 +259,25 @@ Result<void> writeJet3(const std::filesystem::path& out, const TableSpec& table,
     fillTdefPage(store[kCatalogTdefPage],
                  {&catalog, tdef::kSystemTable, static_cast<std::uint32_t>(catalogRows.size()), catalogUsage,
                   catalogFree, cp, sortOrder});
-    if (!fillTdefPage(
-            store[kUserTdefPage],
-            {&*shape, tdef::kUserTable, static_cast<std::uint32_t>(rows.size()), userUsage, userFree, cp, sortOrder}))
-        return invalid("Таблица «" + table.name + "»: описание столбцов не помещается на одну страницу.", table.name);
+    if (!fillTdefPage(store[kUserTdefPage], {&s.shape, tdef::kUserTable, static_cast<std::uint32_t>(s.rows),
+                                             userUsage, userFree, cp, sortOrder}))
+        return invalid("Таблица «" + name + "»: описание столбцов не помещается на одну страницу.", name);
 
     return replaceFileWith(out, store.pages());
+}
+
+Result<void> writeJet3(const std::filesystem::path& out, const TableSpec& table,
+                       const std::vector<std::vector<Value>>& rows, int codePage, const RecordLabel& label)
+{
+    auto writer = Jet3Writer::start(table, codePage);
+    if (!writer)
+        return writer.error();
+    if (rows.size() > UINT32_MAX)
+        return invalid("Таблица «" + table.name + "»: слишком много записей.", table.name);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (auto r = writer->add(rows[i], label ? label(i) : "Запись " + std::to_string(i + 1)); !r)
+            return r;
+    return writer->finish(out);
 }
 
 }  // namespace ormis::jet

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,5 +62,28 @@ Result<void> checkTable(const TableSpec& table, int codePage = 1251);
 // WriteFailed (3026) when the file cannot be created, written or renamed.
 Result<void> writeJet3(const std::filesystem::path& out, const TableSpec& table,
                        const std::vector<std::vector<Value>>& rows, int codePage = 1251, const RecordLabel& label = {});
+
+// writeJet3 with the rows handed over one at a time, so that a caller reading them from a
+// source keeps none once it is on its page: the memory is the file's pages, until finish()
+// puts the file in place. The same checks and errors as writeJet3.
+class Jet3Writer {
+public:
+    // The table's own checks (checkTable), then a writer ready for rows.
+    static Result<Jet3Writer> start(const TableSpec& table, int codePage = 1251);
+    Jet3Writer(Jet3Writer&&) noexcept;
+    Jet3Writer& operator=(Jet3Writer&&) noexcept;
+    ~Jet3Writer();
+
+    // One row, a Value per column in column order; `record` names it in error texts.
+    Result<void> add(const std::vector<Value>& row, const std::string& record);
+    std::size_t rowCount() const;
+    // The catalog, the maps and the definitions, then the file put in place.
+    Result<void> finish(const std::filesystem::path& out);
+
+private:
+    struct State;
+    explicit Jet3Writer(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
+};
 
 }  // namespace ormis::jet

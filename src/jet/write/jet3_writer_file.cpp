@@ -6,7 +6,7 @@
 
 namespace ormis::jet::jet3 {
 
-Result<void> replaceFileWith(const std::filesystem::path& target, const std::vector<Page>& pages)
+Result<void> replaceFileWith(const std::filesystem::path& target, const std::deque<Page>& pages)
 {
     const int err = files::replaceFile(target, [&pages](int fd) {
         for (const Page& p : pages) {

@@ -4,13 +4,13 @@
 #pragma once
 
 #include <filesystem>
-#include <vector>
+#include <deque>
 
 #include "jet/error.h"
 #include "jet/write/jet3_writer_pages.h"
 
 namespace ormis::jet::jet3 {
 
-Result<void> replaceFileWith(const std::filesystem::path& target, const std::vector<Page>& pages);
+Result<void> replaceFileWith(const std::filesystem::path& target, const std::deque<Page>& pages);
 
 }  // namespace ormis::jet::jet3

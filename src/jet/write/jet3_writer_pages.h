@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +21,7 @@ using Page = std::array<std::uint8_t, kPageSize>;
 void put16(std::uint8_t* at, std::uint16_t v);
 void put32(std::uint8_t* at, std::uint32_t v);
 
+// A deque, so that a growing file never copies its pages (a vector's growth would hold them twice).
 class PageStore {
 public:
     // Pages 0 .. count-1, all zero.
@@ -28,10 +30,10 @@ public:
     std::uint32_t allocate();
     std::uint32_t count() const { return static_cast<std::uint32_t>(pages_.size()); }
     Page& operator[](std::uint32_t page) { return pages_[page]; }
-    const std::vector<Page>& pages() const { return pages_; }
+    const std::deque<Page>& pages() const { return pages_; }
 
 private:
-    std::vector<Page> pages_;
+    std::deque<Page> pages_;
 };
 
 // Fills data pages with rows, opening a new page from the store when the

@@ -300,6 +300,26 @@ TEST_P(SampleTest, ReadsAsMdbReaderDoes)
         expectTableMatches(*db, t, ormis::test::mdbReaderDump(path(), t), Oracle::MdbReader, movedRecords(t));
 }
 
+// A walk of the whole table is judged by the count the definition records: a sound file, system
+// tables and tables with moved or deleted records included, must never raise that alarm.
+TEST_P(SampleTest, EveryTableWalkedWholeFindsTheRowCountItsDefinitionRecords)
+{
+    auto db = Database::open(path());
+    ASSERT_TRUE(db) << db.error().text;
+    auto tables = db->tableNames(true);
+    ASSERT_TRUE(tables);
+    for (const auto& name : *tables) {
+        auto table = db->openTable(name);
+        ASSERT_TRUE(table) << name << ": " << table.error().text;
+        Cursor cursor = table->cursor();
+        auto on = cursor.moveFirst();
+        while (on && *on)
+            on = cursor.moveNext();
+        ASSERT_TRUE(on) << name << ": " << on.error().text;
+        EXPECT_EQ(cursor.recordsPassed(), table->recordedRowCount()) << name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, SampleTest, ::testing::ValuesIn(kSamples), [](const auto& info) {
     std::string name;
     for (const char* p = info.param.file; *p && *p != '.'; ++p)
