@@ -39,7 +39,8 @@ int main(int argc, char** argv)
     if (child < 0)
         return 1;
     if (child == 0) {
-        std::freopen("/dev/null", "w", stdout);
+        if (!std::freopen("/dev/null", "w", stdout))
+            ::_exit(126);
         ::execl(transdb.c_str(), "transdb", "build", source.c_str(), target.c_str(), nullptr);
         ::_exit(127);
     }

@@ -99,7 +99,14 @@ kill "$tool" 2>/dev/null
 wait "$tool" 2>/dev/null
 exit $found
 SCRIPT
-env -u LANGUAGE LC_ALL=C.UTF-8 XDG_DATA_HOME="$work/xdg" \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/on_display.sh" "$exec_line" "$work/display.log" ||
-    { cat "$work/display.log" >&2; fail "no 494 x 281 main window titled \"Ormis (TO-92)  версия 2.0\" appeared"; }
+# xvfb-run -a can hand two servers started at once the same display number, and the loser's
+# clients find no server; such a run (and only such a run) is tried again on another number.
+for attempt in 1 2 3; do
+    env -u LANGUAGE LC_ALL=C.UTF-8 XDG_DATA_HOME="$work/xdg" \
+        xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/on_display.sh" "$exec_line" "$work/display.log" && break
+    if [[ $attempt -eq 3 ]] || ! grep -q 'could not connect to display' "$work/display.log"; then
+        cat "$work/display.log" >&2
+        fail "no 494 x 281 main window titled \"Ormis (TO-92)  версия 2.0\" appeared"
+    fi
+done
 echo "installed tool started from $work/elsewhere"
