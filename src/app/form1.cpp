@@ -2,6 +2,7 @@
 
 #include "app/database_error_text.h"
 #include "app/find_by_name.h"
+#include "app/forgiving_palettes.h"
 #include "marking/spoken_marking.h"
 #include "marking/swatch_table.h"
 #include "toolkit/key_codes.h"
@@ -31,6 +32,7 @@ Form1::Form1()
     ui->text1.setChangeHandler([this] { text1_Change(); });
     ui->Text2.setChangeHandler([this] { Text2_Change(); });
     finder_ = std::make_unique<FindByName>(*this);
+    forgiving_ = std::make_unique<ForgivingPalettes>(*this);
 }
 
 Form1::~Form1() = default;
@@ -180,11 +182,16 @@ void Form1::reportDatabaseError(const jet::JetError& error)
 
 void Form1::show() { ui->form.show(); }
 
-// Every button and shift state counts the same.
+// Every button and shift state counts the same. A dot pressed takes the keyboard's focus, so
+// the keys go on from there.
 void Form1::Form_MouseDown(int /*button*/, int /*shift*/, float X, float Y)
 {
     palettesMade_.run();
+    openedByPress_ = -1;
     session.mouseDown(X, Y);
+    if (openedByPress_ >= 0)
+        if (QWidget* stop = ui->shape(marking::kPalettes[openedByPress_].dot).focusStop())
+            stop->setFocus(Qt::MouseFocusReason);
 }
 
 void Form1::sw_Click() { session.sw_Click(); }
@@ -236,6 +243,7 @@ void Form1::focusSwatch(int i)
 // Before the palettes are made every one is closed, and none can open.
 void Form1::openPalette(int p)
 {
+    openedByPress_ = p;
     if (palettesMade_.done())
         palettes_->openPalette(p);
 }

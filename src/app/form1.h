@@ -27,6 +27,7 @@
 namespace ormis::app {
 
 class FindByName;
+class ForgivingPalettes;
 
 class Form1 final : public session::SessionView {
 public:
@@ -120,6 +121,10 @@ private:
     // Ctrl+F and F3: a name typed sets the dots by the clicks that compose it.
     std::unique_ptr<FindByName> finder_;
     FirstNeed palettesMade_{[this] { makePalettes(); }};
+    // Esc anywhere, and a press away from the open palette, close it.
+    std::unique_ptr<ForgivingPalettes> forgiving_;
+    // The palette the press being handled opened; -1 for none.
+    int openedByPress_ = -1;
 };
 
 }  // namespace ormis::app
