@@ -198,6 +198,14 @@
         <source>нет в базе данных</source>
         <translation>not in the database</translation>
     </message>
+    <message>
+        <source>структура </source>
+        <translation>structure </translation>
+    </message>
+    <message>
+        <source>структура неизвестна</source>
+        <translation>structure unknown</translation>
+    </message>
 </context>
 <context>
     <name>Marking</name>

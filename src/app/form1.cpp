@@ -126,8 +126,10 @@ void Form1::reachDotsFromTheKeyboard()
         dot.setKeyDownHandler([this](int index, int keyCode, int shift) { shape_KeyDown(index, keyCode, shift); });
         dot.setAccessibleNameSource([this, k] { return window::shownSpoken(marking::dotDescription(marking, k)); });
         // The focus is on a dot after every choice, so its description tells what the choice made.
-        dot.setAccessibleDescriptionSource(
-            [this] { return window::shownSpoken(marking::spokenResult(marking.trname, hasRecord())); });
+        dot.setAccessibleDescriptionSource([this] {
+            return window::shownSpoken(marking::spokenResult(marking.trname, hasRecord())) + QStringLiteral(", ") +
+                   QString::fromStdString(session::structureText(session.record(), window::shownWords()));
+        });
     }
     ui->shape(marking::kPalettes[0].dot).focusStop()->setFocus(Qt::OtherFocusReason);
 }
@@ -292,6 +294,7 @@ void Form1::showRecord(const lookup::Record& record)
     for (std::size_t i = 0; i < boxes.size(); ++i)
         boxes[i]->setSpoken(QString::fromStdString(session::spokenName(i, say)),
                             QString::fromStdString(session::spokenValue(record, i, say)));
+    ui->structure.setCaption(QString::fromStdString(session::structureText(record, say)));
     const session::Tips tips = session::tipsOf(record, say);
     ui->text1.setToolTipText(QString::fromStdString(tips[0]));
     for (std::size_t i = 0; i < boxes.size(); ++i) {

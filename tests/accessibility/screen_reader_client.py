@@ -263,7 +263,7 @@ def main():
     dots = {d.name: d for d in w.dots()}
     check(set(dots) == {"Тип, жёлтый, КТ502", "Группа, бордовый, А"},
           "the two visible dots with their colours: %r" % sorted(dots))
-    check(all(d.description == "КТ502А, есть в базе" for d in dots.values()),
+    check(all(d.description == "КТ502А, есть в базе, структура p-n-p" for d in dots.values()),
           "each dot's description says what the dots compose: %r" % [d.description for d in dots.values()])
     type_dot = dots.get("Тип, жёлтый, КТ502")
     check(type_dot is not None and near(extents(type_dot, frame), expected_place(1050, 1295, 400, 400)),
@@ -284,7 +284,7 @@ def main():
     press(brown)
     expect_answer(w, "КТ336А", "КТ336А", with_record=False)
     check(found(wait_for(lambda: w.button(name="Тип, коричневый, КТ336"))), "the type dot says brown")
-    check(w.button(name="Тип, коричневый, КТ336", description="КТ336А, нет в базе данных") is not None,
+    check(w.button(name="Тип, коричневый, КТ336", description="КТ336А, нет в базе данных, структура неизвестна") is not None,
           "the type dot's description tells the name has no record")
 
     if tree_file:
@@ -329,7 +329,7 @@ def main():
     check(may is not None, "the month palette offers May")
     press(may)
     expect_answer(w, "КТ351А", "КТ351А  май 1985", with_record=True)
-    keys(*(["Tab"] * 10))  # from the scheme button: the six lines, then the dots from the type on
+    keys("Tab")  # from the month dot, which the press gave the focus
     check(found(wait_for(lambda: w.focused_name().startswith("Год,") or None)), "Tab reaches the year dot")
     keys("space", "Right", "space")
     expect_answer(w, "КТ351А", "КТ351А  май 1986", with_record=True)
