@@ -16,18 +16,33 @@
   const palettes = [];     // the group element by palette p
   const swatchButtons = {}; // by swatch index
 
-  const call = (name, ...args) => JSON.parse(core.ccall(name, 'string', args.map(() => 'number'), args));
+  // Every call into the core goes through here. A refusal (an index no control has) is said on
+  // the console and changes nothing; a trap, should one happen, is said in the page's alert
+  // region and the core is started afresh, since a trapped instance may be left unusable.
+  const guarded = (run) => {
+    try {
+      const answer = JSON.parse(run());
+      if (answer.refused) console.warn('ormis:', answer.refused);
+      return answer;
+    } catch (e) {
+      restart(e);
+      throw e;
+    }
+  };
+  const call = (name, ...args) => guarded(() => core.ccall(name, 'string', args.map(() => 'number'), args));
   // A text goes to the core as its UTF-8 bytes on the heap and their length, whole: a NUL in
   // it is a character like any other.
   const callWithText = (name, text) => {
     const length = core.lengthBytesUTF8(text);
-    const bytes = core._malloc(length + 1);
-    try {
-      core.stringToUTF8(text, bytes, length + 1);
-      return JSON.parse(core.ccall(name, 'string', ['number', 'number'], [bytes, length]));
-    } finally {
-      core._free(bytes);
-    }
+    return guarded(() => {
+      const bytes = core._malloc(length + 1);
+      try {
+        core.stringToUTF8(text, bytes, length + 1);
+        return core.ccall(name, 'string', ['number', 'number'], [bytes, length]);
+      } finally {
+        core._free(bytes);
+      }
+    });
   };
   // The key codes the core reads, by KeyboardEvent.key; -1 for one it does not answer.
   const keyCode = (key) => layout.keys.indexOf(key === 'Spacebar' ? ' ' : key);
@@ -220,8 +235,9 @@
       palettes[dot.p].hidden = !dot.open;
     }
     const error = $('error');
-    error.hidden = !state.error;
-    error.textContent = state.error;
+    const said = state.error || coreNote;
+    error.hidden = !said;
+    error.textContent = said;
     return state;
   }
 
@@ -320,6 +336,25 @@
       }
     });
     $('marking').title = layout.texts.markingTip;
+    // The core takes no more than this; a longer paste is cut where the field ends.
+    field.maxLength = layout.typedLimit;
+  }
+
+  // After a trap: the message in the alert region, then a fresh core on the bundled database.
+  let restarting = false;
+  let coreNote = '';
+  function restart(error) {
+    coreNote = 'Ошибка ядра: ' + (error && error.message ? error.message : String(error)) + '. Ядро перезапущено.';
+    const alert = $('error');
+    alert.hidden = false;
+    alert.textContent = coreNote;
+    if (restarting) return;
+    restarting = true;
+    window.createOrmis().then((module) => {
+      core = module;
+      restarting = false;
+      render(JSON.parse(core.ccall('ormis_open', 'string', [], [])));
+    });
   }
 
   function start(module) {

@@ -124,10 +124,10 @@ void Form1::reachDotsFromTheKeyboard()
         toolkit::Shape& dot = ui->shape(k);
         dot.setTabStop(true);
         dot.setKeyDownHandler([this](int index, int keyCode, int shift) { shape_KeyDown(index, keyCode, shift); });
-        dot.setAccessibleNameSource([this, k] { return window::shownSpoken(marking::dotDescription(marking, k)); });
+        dot.setAccessibleNameSource([this, k] { return window::shownDot(marking, k); });
         // The focus is on a dot after every choice, so its description tells what the choice made.
         dot.setAccessibleDescriptionSource([this] {
-            return window::shownSpoken(marking::spokenResult(marking.trname, hasRecord())) + QStringLiteral(", ") +
+            return window::shownResult(marking.trname, hasRecord()) + QStringLiteral(", ") +
                    QString::fromStdString(session::structureText(session.record(), window::shownWords()));
         });
     }
@@ -260,12 +260,12 @@ void Form1::setDotFill(int k, marking::Colour colour) { ui->shape(k).setFillColo
 
 void Form1::setDotVisible(int k, bool visible) { ui->shape(k).setVisible(visible); }
 
-void Form1::setMarkingLine(const std::string& text) { ui->transistor.setCaption(window::shownMarking(text)); }
+void Form1::setMarkingLine(const marking::MarkingLine& line) { ui->transistor.setCaption(window::shownMarkingLine(line)); }
 
 // The label raises text1_Change itself, inside the assignment, when the text differs.
-void Form1::setHeading(const std::string& text) { ui->text1.setCaption(window::shownMarking(text)); }
+void Form1::setHeading(const marking::Heading& heading) { ui->text1.setCaption(window::shownHeading(heading)); }
 
-void Form1::setSchemeCaption(const std::string& text) { ui->sw.setCaption(window::shownMarking(text)); }
+void Form1::setSchemeCaption(const std::string& text) { ui->sw.setCaption(window::shownWord(text)); }
 
 void Form1::hideUp() { ui->up.setVisible(false); }
 

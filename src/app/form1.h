@@ -59,8 +59,8 @@ public:
     void closePalette(int p) override;
     void setDotFill(int k, marking::Colour colour) override;
     void setDotVisible(int k, bool visible) override;
-    void setMarkingLine(const std::string& text) override;
-    void setHeading(const std::string& text) override;
+    void setMarkingLine(const marking::MarkingLine& line) override;
+    void setHeading(const marking::Heading& heading) override;
     void setSchemeCaption(const std::string& text) override;
     void hideUp() override;
     void hideDown() override;

@@ -14,7 +14,7 @@ namespace {
 
 std::string said(const char* text) { return QCoreApplication::translate("NameReport", text).toStdString(); }
 
-std::string shown(std::string_view composed) { return window::shownMarking(composed).toStdString(); }
+std::string shown(std::string_view word) { return window::shownWord(word).toStdString(); }
 
 }  // namespace
 
@@ -33,7 +33,7 @@ int printNameReport(std::string_view typed, const lookup::DatabaseChoice& databa
         return kNameDatabaseError;
     }
     const int scheme = session.marking.sn;
-    out << shown(found.name) << '\n'
+    out << window::shownName(found.name).toStdString() << '\n'
         << session::structureText(session.record(), window::shownWords()) << '\n'
         << said(QT_TRANSLATE_NOOP("NameReport", "Схема")) << ": " << shown(std::to_string(scheme) + "-точки") << '\n'
         << shown("Тип") << ": " << shown(marking::tooltip(session.chosen(scheme == 2 ? 0 : 2))) << '\n'

@@ -8,14 +8,6 @@ namespace ormis::marking {
 
 namespace {
 
-int paletteOf(int scheme, PaletteRole role)
-{
-    for (int p = 0; p < kPaletteCount; ++p)
-        if (kPalettes[p].scheme == scheme && kPalettes[p].role == role)
-            return p;
-    return -1;
-}
-
 std::vector<NameMarking> composeAll()
 {
     std::vector<NameMarking> names;

@@ -2,13 +2,13 @@
 
 #include "marking/swatch_table.h"
 
+#include <algorithm>
+
 namespace ormis::marking {
 
 namespace {
 constexpr std::string_view kTwoDotsCaption = "2-точки";
 constexpr std::string_view kFourDotsCaption = "4-точки";
-constexpr std::string_view kSeparator = "  ";
-
 std::string join(std::string_view a, std::string_view b) { return std::string(a).append(b); }
 }  // namespace
 
@@ -17,42 +17,38 @@ MarkingState::MarkingState(WindowOps& window, const ColourSet& colours) : window
 void MarkingState::defaultMarking()
 {
     sn = 2;
-    window_.setDotFill(7, colours_.yellow);
-    window_.setDotFill(6, colours_.bordo);
-    window_.setMarkingLine(std::string(kStartName));
-    cvind = 6;
-    letind = 11;
-    cvind1 = 27;
-    cvindl1 = 32;
-    mind = 51;
-    yind = 62;
+    // Dot 7 yellow, dot 6 bordo: the two-dot scheme's start swatches, type first.
+    for (const PaletteRole role : {PaletteRole::Type, PaletteRole::Letter}) {
+        const Palette& palette = kPalettes[paletteOf(2, role)];
+        window_.setDotFill(palette.dot, colour(palette.startSwatch, colours_));
+    }
+    window_.setMarkingLine({std::string(kStartName)});
+    chosen = startSwatches();
 }
 
 void MarkingState::setStartName()
 {
     trname = kStartName;
     // The bare name never shows: the heading rule replaces it inside this assignment.
-    window_.setHeading(trname);
+    window_.setHeading({trname, false});
 }
 
-std::string MarkingState::twoDotName() const { return join(tag(cvind), tag(letind)); }
-
-std::string MarkingState::fourDotName() const { return join(tag(cvind1), tag(cvindl1)); }
-
-std::string MarkingState::dateAfterChoice() const { return join(join(kSeparator, tag(mind)), tag(yind)); }
-
-std::string MarkingState::heading(const std::string& name) const { return join(kHeadingPrefix, name); }
-
-std::int16_t& MarkingState::variableOf(int p)
+std::string MarkingState::tagOf(int scheme, PaletteRole role) const
 {
-    switch (p) {
-    case 0: return cvind;
-    case 1: return letind;
-    case 2: return cvind1;
-    case 3: return cvindl1;
-    case 4: return mind;
-    default: return yind;
-    }
+    const int p = paletteOf(scheme, role);
+    return p < 0 ? std::string() : std::string(tag(chosen[p]));
+}
+
+std::string MarkingState::nameOf(int scheme) const
+{
+    return join(tagOf(scheme, PaletteRole::Type), tagOf(scheme, PaletteRole::Letter));
+}
+
+MarkingLine MarkingState::lineOf(int scheme, const std::string& name, bool afterSwitch) const
+{
+    if (scheme != 4)
+        return {name};
+    return {name, chosen[paletteOf(4, PaletteRole::Month)], chosen[paletteOf(4, PaletteRole::Year)], afterSwitch};
 }
 
 void MarkingState::cv_Click(std::int16_t i)
@@ -68,19 +64,15 @@ void MarkingState::cv_Click(std::int16_t i)
 
 void MarkingState::applySwatch(int p, std::int16_t i)
 {
-    const bool namesTheTransistor = p <= 3;
-    variableOf(p) = i;
-    window_.setDotFill(kPalettes[p].dot, colour(i, colours_));
+    const Palette& palette = kPalettes[p];
+    const bool namesTheTransistor = palette.role == PaletteRole::Type || palette.role == PaletteRole::Letter;
+    chosen[p] = i;
+    window_.setDotFill(palette.dot, colour(i, colours_));
     if (namesTheTransistor)
-        trname = p <= 1 ? twoDotName() : fourDotName();
-    if (p <= 1)
-        window_.setMarkingLine(trname);
-    else if (p <= 3)
-        window_.setMarkingLine(trname + dateAfterChoice());
-    else
-        window_.setMarkingLine(fourDotName() + dateAfterChoice());
+        trname = nameOf(palette.scheme);
+    window_.setMarkingLine(lineOf(palette.scheme, namesTheTransistor ? trname : nameOf(palette.scheme), false));
     window_.closePalette(p);
-    window_.setHeading(heading(namesTheTransistor ? trname : fourDotName()));
+    window_.setHeading({namesTheTransistor ? trname : nameOf(palette.scheme)});
     if (namesTheTransistor)
         window_.runLookup();
 }
@@ -98,14 +90,11 @@ void MarkingState::switchToTwoDots()
     sn = 2;
     window_.hideUp();
     window_.hideDown();
-    window_.setDotVisible(6, true);
-    window_.setDotVisible(7, true);
-    for (int k = 8; k <= 11; ++k)
-        window_.setDotVisible(k, false);
-    trname = twoDotName();
+    setSchemeDotsVisible(2);
+    trname = nameOf(2);
     window_.setSchemeCaption(std::string(kTwoDotsCaption));
-    window_.setMarkingLine(trname);
-    window_.setHeading(heading(trname));
+    window_.setMarkingLine(lineOf(2, trname, false));
+    window_.setHeading({trname});
     for (int p = 0; p < kPaletteCount; ++p)
         window_.closePalette(p);
     window_.runLookup();
@@ -118,18 +107,27 @@ void MarkingState::switchToFourDots()
     sn = 4;
     for (int p = 0; p < kPaletteCount; ++p)
         window_.closePalette(p);
-    window_.setDotVisible(6, false);
-    window_.setDotVisible(7, false);
-    for (int k = 8; k <= 11; ++k)
-        window_.setDotVisible(k, true);
+    setSchemeDotsVisible(4);
     window_.setSchemeCaption(std::string(kFourDotsCaption));
-    trname = fourDotName();
-    window_.setHeading(trname);
+    trname = nameOf(4);
+    window_.setHeading({trname, false});
     // Right after a switch the date keeps the separator before the year too: three blanks.
-    window_.setMarkingLine(trname + join(join(kSeparator, tag(mind)), kSeparator) + std::string(tag(yind)));
+    window_.setMarkingLine(lineOf(4, trname, true));
     window_.runLookup();
 }
 
-void MarkingState::text1_Change() { window_.setHeading(heading(trname)); }
+// Every dot in the order of its number (6 and 7, then 8 to 11): shown when its palette
+// belongs to the scheme, else hidden.
+void MarkingState::setSchemeDotsVisible(int scheme)
+{
+    std::array<const Palette*, kPaletteCount> byDot{};
+    for (int p = 0; p < kPaletteCount; ++p)
+        byDot[p] = &kPalettes[p];
+    std::sort(byDot.begin(), byDot.end(), [](const Palette* a, const Palette* b) { return a->dot < b->dot; });
+    for (const Palette* palette : byDot)
+        window_.setDotVisible(palette->dot, palette->scheme == scheme);
+}
+
+void MarkingState::text1_Change() { window_.setHeading({trname}); }
 
 }  // namespace ormis::marking

@@ -37,9 +37,7 @@ int paletteOfDot(int k)
 
 int chosenSwatch(const MarkingState& state, int p)
 {
-    const std::int16_t chosen[kPaletteCount] = {state.cvind,   state.letind, state.cvind1,
-                                                state.cvindl1, state.mind,   state.yind};
-    return p >= 0 && p < kPaletteCount ? chosen[p] : -1;
+    return p >= 0 && p < kPaletteCount ? state.chosen[p] : -1;
 }
 
 std::string swatchMeaning(int i)

@@ -1,36 +1,14 @@
-// The 64 colour swatches: what each colour means in each of the six palettes.
+// The 64 colour swatches: what each colour means in each of the six palettes (palette_table.h).
 #pragma once
 
 #include "marking/colours.h"
+#include "marking/palette_table.h"
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 namespace ormis::marking {
-
-constexpr int kSwatchCount = 64;
-constexpr int kPaletteCount = 6;
-
-enum class PaletteRole { Type, Letter, Month, Year };
-
-struct Palette {
-    int first;  // first swatch index
-    int last;   // last swatch index, inclusive
-    PaletteRole role;
-    int scheme;  // 2 or 4 dots
-    int dot;     // the package shape whose colour the palette chooses
-    int count() const { return last - first + 1; }
-};
-
-constexpr std::array<Palette, kPaletteCount> kPalettes{{
-    {0, 10, PaletteRole::Type, 2, 7},
-    {11, 21, PaletteRole::Letter, 2, 6},
-    {22, 31, PaletteRole::Type, 4, 8},
-    {32, 41, PaletteRole::Letter, 4, 9},
-    {42, 53, PaletteRole::Month, 4, 10},
-    {54, 63, PaletteRole::Year, 4, 11},
-}};
 
 struct Swatch {
     ColourVariable colour;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "marking/colours.h"
+#include "marking/marking_texts.h"
 
 #include <string>
 
@@ -22,11 +23,11 @@ public:
     virtual void setDotVisible(int k, bool visible) = 0;
 
     // The caption of the label `transistor`, the marking line under the package.
-    virtual void setMarkingLine(const std::string& text) = 0;
+    virtual void setMarkingLine(const MarkingLine& line) = 0;
     // The caption of the label `text1`, the heading. It reports a change of its caption to a
-    // different text synchronously, inside this call, by running text1_Change; assigning the
+    // different text (composedHeading) synchronously, inside this call, by running text1_Change; assigning the
     // same text raises nothing.
-    virtual void setHeading(const std::string& text) = 0;
+    virtual void setHeading(const Heading& heading) = 0;
     virtual void setSchemeCaption(const std::string& text) = 0;
     virtual void hideUp() = 0;
     virtual void hideDown() = 0;

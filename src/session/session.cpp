@@ -158,6 +158,8 @@ std::vector<marking::Offer> Session::offers(std::string_view typed) { return com
 FindResult Session::choose(std::string_view typed, Match match)
 {
     if (match == Match::whole) {
+        if (!marking::withinTypedLimit(typed))
+            return {};
         const auto composed = marking::markingOf(marking::nameFromTyped(typed));
         return composed ? FindResult{FindResult::Verdict::chosen, composed->name} : FindResult{};
     }
@@ -230,22 +232,23 @@ void Session::setDotVisible(int k, bool visible)
         view_->setDotVisible(k, visible);
 }
 
-void Session::setMarkingLine(const std::string& text)
+void Session::setMarkingLine(const marking::MarkingLine& line)
 {
-    markingLine_ = text;
+    markingLine_ = marking::composedLine(line);
     if (view_)
-        view_->setMarkingLine(text);
+        view_->setMarkingLine(line);
 }
 
 // The heading reports a change of its caption to a different text, inside the assignment,
 // by running the heading rule; the same text raises nothing, so the rule settles.
-void Session::setHeading(const std::string& text)
+void Session::setHeading(const marking::Heading& heading)
 {
+    std::string text = marking::composedHeading(heading);
     if (text == heading_)
         return;
-    heading_ = text;
+    heading_ = std::move(text);
     if (view_)
-        view_->setHeading(text);
+        view_->setHeading(heading);
     marking.text1_Change();
 }
 

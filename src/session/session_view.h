@@ -8,6 +8,7 @@
 #include "jet/error.h"
 #include "lookup/record.h"
 #include "marking/colours.h"
+#include "marking/marking_texts.h"
 
 #include <string>
 
@@ -34,10 +35,10 @@ public:
     virtual void closePalette(int /*p*/) {}
     virtual void setDotFill(int /*k*/, marking::Colour /*colour*/) {}
     virtual void setDotVisible(int /*k*/, bool /*visible*/) {}
-    // The label `transistor`, under the package.
-    virtual void setMarkingLine(const std::string& /*text*/) {}
+    // The label `transistor`, under the package, in parts (the session keeps the composed text).
+    virtual void setMarkingLine(const marking::MarkingLine& /*line*/) {}
     // The label `text1`, above the parameter lines.
-    virtual void setHeading(const std::string& /*text*/) {}
+    virtual void setHeading(const marking::Heading& /*heading*/) {}
     virtual void setSchemeCaption(const std::string& /*text*/) {}
     virtual void hideUp() {}
     virtual void hideDown() {}

@@ -3,6 +3,7 @@
 #include "lookup/quantities.h"
 #include "marking/spoken_marking.h"
 #include "marking/swatch_table.h"
+#include "marking/typed_name.h"
 #include "window/finder_texts.h"
 #include "window/package_geometry.h"
 #include "window/palette_geometry.h"
@@ -75,7 +76,7 @@ void palettes(JsonWriter& json, const WebWindow& w)
         json.key("label").value(marking::paletteRole(p));
         json.key("scheme").value(palette.scheme).key("dot").value(palette.dot);
         json.key("panel");
-        rect(json, left, window::kPanelPlacements[p].palt, window::panelWidth(), window::panelHeight(p));
+        rect(json, left, marking::kPalettes[p].palt, window::panelWidth(), window::panelHeight(p));
         json.key("swatches").beginArray();
         float top = window::firstSwatchTop(p);
         for (int i = palette.first; i <= palette.last; ++i, top = window::nextSwatchTop(top)) {
@@ -119,6 +120,7 @@ std::string layoutJson(const WebWindow& w)
     for (const char* letter : window::kLeadLetters)
         json.value(std::string_view(letter));
     json.endArray().key("lineCount").value(int(lookup::kQuantityCount));
+    json.key("typedLimit").value(int(marking::kTypedLimit));
     json.key("keys").beginArray();
     for (const char* key : kKeyNames)
         json.value(std::string_view(key));

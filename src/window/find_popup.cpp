@@ -78,6 +78,7 @@ FindPopup::FindPopup(QWidget* window, TakeHandler take)
     setAccessibleName(finderText(QT_TRANSLATE_NOOP("FindPopup", "Поиск транзистора по обозначению")));
 
     field_->setPlaceholderText(finderText(QT_TRANSLATE_NOOP("FindPopup", "КТ3107Б или kt3107b")));
+    field_->setMaxLength(int(marking::kTypedLimit));
     field_->setAccessibleName(finderText(QT_TRANSLATE_NOOP("FindPopup", "Обозначение транзистора")));
     list_->setAccessibleName(finderText(QT_TRANSLATE_NOOP("FindPopup", "Подходящие обозначения")));
     list_->setItemDelegate(new RecordMarkDelegate(list_));
@@ -155,7 +156,7 @@ void FindPopup::refill()
     const QString typed = field_->text();
     list_->clear();
     for (const marking::Offer& offer : completion_.offers(typed.toStdString())) {
-        const QString shown = shownMarking(offer.name);
+        const QString shown = shownName(offer.name);
         auto* item = new QListWidgetItem(shown, list_);
         item->setData(kHasRecordRole, offer.hasRecord);
         item->setData(kComposedNameRole, utf8(offer.name));

@@ -94,7 +94,7 @@ Form1Controls::Form1Controls()
     up.setVisible(false);
     down.setVisible(false);
     designButton(sw, 4260, 345, 1335, 330, "2-точки", 0, toolkit::designFont(toolkit::kMsSansSerif, 8.25, true));
-    sw.setCaption(shownMarking("2-точки"));
+    sw.setCaption(shownWord("2-точки"));
 
     toolkit::PictureBox& swatch = cv(0);
     designPictureBox(swatch, 1395, 2730, 270, 135, 6);

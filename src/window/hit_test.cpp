@@ -2,10 +2,23 @@
 
 namespace ormis::window {
 
+namespace {
+
+bool isOval(int k)
+{
+    for (const marking::Palette& p : marking::kPalettes)
+        if (p.dot == k)
+            return p.shape == marking::DotShape::oval;
+    return false;
+}
+
+}  // namespace
+
 bool insideDot(const ElementTable& el, int k, double xm, double ym)
 {
-    const double a = k == 6 ? el.rxd : el.rdot.at(k);
-    const double b = k == 6 ? el.ryd : el.rdot.at(k);
+    const bool oval = isOval(k);
+    const double a = oval ? el.rxd : el.rdot.at(k);
+    const double b = oval ? el.ryd : el.rdot.at(k);
     const double dx = (el.xel.at(k) - xm) / a;
     const double dy = (el.yel.at(k) - ym) / b;
     return dx * dx + dy * dy < 1;

@@ -2,13 +2,15 @@
 //
 // A press is inside dot k when ((xel(k) - xm) / a)^2 + ((yel(k) - ym) / b)^2 < 1, in double
 // precision; a press exactly on the rim is outside. a and b are rxd and ryd for the oval
-// dot 6 and rdot(k) for the round dots. The tests of a scheme always all run, in order,
+// dot (6) and rdot(k) for the round dots, by the palette table's shape of the dot. The tests of a scheme always all run, in order,
 // so were a press inside two dots the later test would win.
 #pragma once
 
+#include "marking/palette_table.h"
 #include "window/element_table.h"
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 namespace ormis::window {
@@ -21,7 +23,8 @@ public:
     virtual void closePalette(int p) = 0;
 };
 
-// One test of a scheme: the dot, the palette a hit opens, then the palettes it closes.
+// One test of a scheme: the dot, the palette a hit opens, then the palettes it closes, as
+// the palette table has them.
 struct DotRule {
     int dot;
     int opens;
@@ -29,17 +32,19 @@ struct DotRule {
     int closeCount;
 };
 
-inline constexpr std::array<DotRule, 2> kTwoDotRules{{
-    {6, 1, {0}, 1},
-    {7, 0, {1}, 1},
-}};
+template <int Scheme> constexpr auto dotRules()
+{
+    constexpr auto order = marking::testedPalettes<Scheme>();
+    std::array<DotRule, order.size()> rules{};
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const marking::Palette& p = marking::kPalettes[order[n]];
+        rules[n] = {p.dot, order[n], p.closes, p.closeCount};
+    }
+    return rules;
+}
 
-inline constexpr std::array<DotRule, 4> kFourDotRules{{
-    {8, 2, {3, 4, 5}, 3},
-    {9, 3, {2, 4, 5}, 3},
-    {10, 4, {3, 2, 5}, 3},
-    {11, 5, {4, 3, 2}, 3},
-}};
+inline constexpr auto kTwoDotRules = dotRules<2>();
+inline constexpr auto kFourDotRules = dotRules<4>();
 
 bool insideDot(const ElementTable& el, int k, double xm, double ym);
 

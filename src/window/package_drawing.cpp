@@ -1,5 +1,7 @@
 #include "window/package_drawing.h"
 
+#include "marking/swatch_table.h"
+
 #include "window/form1_controls.h"
 
 namespace ormis::window {
@@ -95,8 +97,11 @@ void drawTypeDot(Form1Controls& ui, const marking::ColourSet& colours, const Ele
 
 void drawFourDotGrid(Form1Controls& ui, const marking::ColourSet& colours, const ElementTable& el)
 {
-    const marking::Colour fills[] = {colours.yellow, colours.pink, colours.white, colours.green};
-    for (int k = 8; k <= 11; ++k) {
+    for (const marking::Palette& palette : marking::kPalettes) {
+        if (palette.scheme != 4)
+            continue;
+        // Drawn in the colours of the palettes' start swatches: yellow, pink, white, green.
+        const int k = palette.dot;
         toolkit::Shape& dot = ui.shape.Load(k);
         dot.setVisible(false);
         dot.setShape(toolkit::ShapeKind::circle);
@@ -104,7 +109,7 @@ void drawFourDotGrid(Form1Controls& ui, const marking::ColourSet& colours, const
         dot.setHeight(dot.width());
         dot.setLeft(float(el.xel[k] - el.rdot[k]));
         dot.setTop(float(el.yel[k] - el.rdot[k]));
-        dot.setFillColor(fills[k - 8]);
+        dot.setFillColor(marking::colour(palette.startSwatch, colours));
         dot.zOrder();
     }
 }

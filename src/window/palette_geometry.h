@@ -16,43 +16,26 @@ inline constexpr std::int16_t wcv = 256;  // swatch width
 inline constexpr std::int16_t dxp = 28;   // panel edge to swatch, sideways
 inline constexpr std::int16_t dyp = 28;   // above the first swatch and between swatches
 
-enum class PanelSide { leftOfBody, rightOfBody };
-
-struct PanelPlacement {
-    std::int16_t palt;  // panel top, a window coordinate
-    PanelSide side;
-    // Gaps of dyp the panel is taller than its swatch rows (hcv + dyp each): two for every
-    // panel but 2, whose height formula leaves it one, so it ends 28 below its last swatch
-    // where the others end 56 below.
-    int extraGaps;
-};
-
-inline constexpr std::array<PanelPlacement, marking::kPaletteCount> kPanelPlacements{{
-    {840, PanelSide::leftOfBody, 2},
-    {400, PanelSide::leftOfBody, 2},
-    {400, PanelSide::leftOfBody, 1},
-    {400, PanelSide::rightOfBody, 2},
-    {1200, PanelSide::leftOfBody, 2},
-    {1200, PanelSide::rightOfBody, 2},
-}};
+// Each panel's top, side and height come from the palette table (marking/palette_table.h).
+using marking::PanelSide;
 
 inline constexpr std::int16_t panelWidth() { return wcv + 2 * dxp; }
 
 inline constexpr std::int16_t panelHeight(int p)
 {
     const int swatches = marking::kPalettes[p].last - marking::kPalettes[p].first + 1;
-    return static_cast<std::int16_t>((hcv + dyp) * swatches + kPanelPlacements[p].extraGaps * dyp);
+    return static_cast<std::int16_t>((hcv + dyp) * swatches + marking::kPalettes[p].extraGaps * dyp);
 }
 
 // pall: the panel's left, from the body's Left and Width as read from shape(1).
 inline constexpr float pall(int p, float bodyLeft, float bodyWidth)
 {
-    return kPanelPlacements[p].side == PanelSide::leftOfBody ? bodyLeft - 400 : bodyLeft + bodyWidth + 200;
+    return marking::kPalettes[p].side == PanelSide::leftOfBody ? bodyLeft - 400 : bodyLeft + bodyWidth + 200;
 }
 
 inline constexpr float swatchLeft(float panelLeft) { return panelLeft + dxp; }
 
-inline constexpr float firstSwatchTop(int p) { return float(kPanelPlacements[p].palt + dyp); }
+inline constexpr float firstSwatchTop(int p) { return float(marking::kPalettes[p].palt + dyp); }
 
 // A swatch's top from the top of the swatch above it, as read back from that control.
 inline constexpr float nextSwatchTop(float previousTop) { return previousTop + hcv + dyp; }

@@ -55,7 +55,7 @@ void PalettePanels::inipal()
 void PalettePanels::buildPalette(int p)
 {
     const marking::Palette& run = marking::kPalettes[p];
-    palt[p] = kPanelPlacements[p].palt;
+    palt[p] = marking::kPalettes[p].palt;
     pall[p] = window::pall(p, body_.left(), body_.width());
 
     toolkit::PictureBox& panel = pal_(p);
@@ -64,18 +64,18 @@ void PalettePanels::buildPalette(int p)
     panel.setTop(palt[p]);
     panel.setLeft(pall[p]);
     // Entering the pane, a screen reader says which palette opened.
-    panel.widget()->setAccessibleName(shownSpoken(marking::paletteName(p)));
+    panel.widget()->setAccessibleName(shownSpokenWord(marking::paletteName(p)));
 
     for (int i = run.first; i <= run.last; ++i) {
         toolkit::PictureBox& swatch = cv_(i);
-        const QString name = shownMarking(marking::tooltip(i));
+        const QString name = shownWord(marking::tooltip(i));
         swatch.setBackColor(marking::colour(i, colours_));
         swatch.setToolTipText(name);
         swatch.setTag(fromUtf8(marking::tag(i)));
         swatch.setAccessibleGroup(panel);
         // A screen reader announces the colour in full words, then what it means here.
-        swatch.widget()->setAccessibleName(shownSpoken(marking::spokenColour(i)));
-        swatch.widget()->setAccessibleDescription(shownMarking(marking::swatchMeaning(i)));
+        swatch.widget()->setAccessibleName(shownSpokenWord(marking::spokenColour(i)));
+        swatch.widget()->setAccessibleDescription(shownMeaning(i));
     }
     cv_(run.first).setTop(firstSwatchTop(p));
 

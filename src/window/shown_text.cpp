@@ -1,11 +1,12 @@
 #include "window/shown_text.h"
 
 #include "marking/marking_state.h"
+#include "marking/spoken_marking.h"
+#include "marking/swatch_table.h"
 #include "marking/typed_name.h"
 #include "window/interface_language.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 
 namespace ormis::window {
 namespace {
@@ -33,7 +34,6 @@ constexpr char kMarking[] = "Marking";
     QT_TRANSLATE_NOOP("Marking", "Тип"),          QT_TRANSLATE_NOOP("Marking", "Группа"),
     QT_TRANSLATE_NOOP("Marking", "Месяц"),        QT_TRANSLATE_NOOP("Marking", "Год"),
 };
-// The heading is a phrase around the name, whose order English turns round.
 constexpr char kHeading[] = QT_TRANSLATE_NOOP("Marking", "Параметры транзистора %1");
 
 // The labels and units of the table of quantities (lookup/quantities.h) and the words
@@ -98,68 +98,94 @@ QString translated(const char* context, const QString& text)
 
 bool hasTranslation(const char* context, const QString& text) { return translated(context, text) != text; }
 
-// One blank-separated word of a marking text: a known word (with the colon after it), or a
-// name written in Latin.
-QString shownWord(const QString& word)
-{
-    if (hasTranslation(kMarking, word))
-        return translated(kMarking, word);
-    if (word.endsWith(u':') && hasTranslation(kMarking, word.chopped(1)))
-        return translated(kMarking, word.chopped(1)) + u':';
-    return utf8(marking::latinName(word.toStdString()));
-}
-
 bool english() { return interfaceLanguage() == Language::English; }
+
+// A word of the marking's own, whole: its translation in either context, or itself.
+QString word(const char* context, std::string_view text)
+{
+    const QString russian = utf8(text);
+    if (!english())
+        return russian;
+    if (hasTranslation(context, russian))
+        return translated(context, russian);
+    if (hasTranslation(kMarking, russian))
+        return translated(kMarking, russian);
+    return russian;
+}
 
 }  // namespace
 
-QString shownMarking(std::string_view composed)
+QString shownName(std::string_view name)
 {
-    const QString text = utf8(composed);
+    return english() ? utf8(marking::latinName(name)) : utf8(name);
+}
+
+QString shownWord(std::string_view text) { return word(kMarking, text); }
+
+QString shownSpokenWord(std::string_view text) { return word(kSpoken, text); }
+
+// Blanks stay where they are: the date's separators count, and the year's tag brings its own.
+QString shownMarkingLine(const marking::MarkingLine& line)
+{
     if (!english())
+        return utf8(marking::composedLine(line));
+    QString text = shownName(line.name);
+    if (line.month < 0 || line.year < 0)
         return text;
-    const QString prefix = utf8(marking::kHeadingPrefix);
-    if (text.startsWith(prefix))
-        return QCoreApplication::translate(kMarking, kHeading)
-            .arg(shownMarking(composed.substr(marking::kHeadingPrefix.size())));
-    if (hasTranslation(kMarking, text))
-        return translated(kMarking, text);
-    // Blanks stay where they are: the date's separators count.
-    QStringList words = text.split(u' ');
-    for (QString& word : words)
-        word = shownWord(word);
-    return words.join(u' ');
+    const QString separator = utf8(marking::kDateSeparator);
+    text += separator + shownWord(marking::tag(line.month));
+    if (line.afterSwitch)
+        text += separator;
+    return text + utf8(marking::tag(line.year));
+}
+
+QString shownHeading(const marking::Heading& heading)
+{
+    if (!english())
+        return utf8(marking::composedHeading(heading));
+    // The heading is a phrase around the name, whose order English turns round.
+    return heading.full ? QCoreApplication::translate(kMarking, kHeading).arg(shownName(heading.name))
+                        : shownName(heading.name);
+}
+
+QString shownMeaning(int i)
+{
+    const int p = marking::palette(i);
+    if (p >= 0 && marking::kPalettes[p].role == marking::PaletteRole::Month)
+        return shownWord(marking::swatchMeaning(i));
+    return shownName(marking::swatchMeaning(i));
+}
+
+QString shownDot(const marking::MarkingState& state, int k)
+{
+    if (!english())
+        return utf8(marking::dotDescription(state, k));
+    const int p = marking::paletteOfDot(k);
+    if (p < 0)
+        return {};
+    const QString role = shownWord(marking::paletteRole(p));
+    const int i = marking::chosenSwatch(state, p);
+    if (marking::palette(i) != p)
+        return role;
+    return role + QStringLiteral(", ") + shownSpokenWord(marking::spokenColour(i)) + QStringLiteral(", ") +
+        shownMeaning(i);
+}
+
+QString shownResult(const std::string& name, bool inDatabase)
+{
+    if (!english())
+        return utf8(marking::spokenResult(name, inDatabase));
+    return shownName(name) + QStringLiteral(", ") +
+        shownSpokenWord(inDatabase ? marking::kInDatabase : marking::kNotInDatabase);
 }
 
 session::Say shownWords()
 {
     if (!english())
         return {};
-    return [](const char* context, std::string_view word) {
-        return QCoreApplication::translate(context, std::string(word).c_str()).toStdString();
+    return [](const char* context, std::string_view w) {
+        return QCoreApplication::translate(context, std::string(w).c_str()).toStdString();
     };
-}
-
-QString shownSpoken(std::string_view spoken)
-{
-    const QString text = utf8(spoken);
-    if (!english())
-        return text;
-    if (hasTranslation(kSpoken, text))
-        return translated(kSpoken, text);
-    QStringList parts = text.split(QStringLiteral(", "));
-    for (QString& part : parts) {
-        if (hasTranslation(kSpoken, part)) {
-            part = translated(kSpoken, part);
-            continue;
-        }
-        // A number with its unit's words, a word before a number, or a marking's own words.
-        QStringList words = part.split(u' ');
-        for (QString& word : words)
-            word = hasTranslation(kSpoken, word) ? translated(kSpoken, word) : shownWord(word);
-        part = words.join(u' ');
-    }
-    return parts.join(QStringLiteral(", "));
 }
 
 }  // namespace ormis::window

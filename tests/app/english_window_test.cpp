@@ -221,10 +221,13 @@ TEST(ShownText, EnglishWordsAroundRussianData)
     };
     ormis::window::useLanguage(ormis::window::Language::English);
     const std::pair<QString, QString> cases[] = {
-        {ormis::window::shownMarking("КТ3102М(К)  декабрь 1986"), "KT3102M(K)  December 1986"},
-        {ormis::window::shownMarking("КТ3107И   июнь   1977"), "KT3107I   June   1977"},
-        {ormis::window::shownMarking("Параметры транзистора КП364Ж"), "KP364ZH transistor parameters"},
-        {ormis::window::shownMarking("Месяц: тёмн.коричневый — октябрь"), "Month: dark brown — October"},
+        {ormis::window::shownMarkingLine({"КТ3102М(К)", 53, 63, false}), "KT3102M(K)  December 1986"},
+        {ormis::window::shownMarkingLine({"КТ3107И", 47, 54, true}), "KT3107I  June   1977"},
+        {ormis::window::shownHeading({"КП364Ж"}), "KP364ZH transistor parameters"},
+        {ormis::window::shownHeading({"КП364Ж", false}), "KP364ZH"},
+        {ormis::window::shownWord("Месяц") + ": " + ormis::window::shownWord("тёмн.коричневый") + " — " +
+             ormis::window::shownWord("октябрь"),
+         "Month: dark brown — October"},
         {line(record, 1), "Ic_pulse= 1.234568E+07 mA"},
         {line(record, 3), "fT= —"},
         {line(ormis::lookup::recordNotFound(), 0), "not in the database"},
@@ -234,6 +237,6 @@ TEST(ShownText, EnglishWordsAroundRussianData)
     for (const auto& [shown, expected] : cases)
         EXPECT_EQ(shown, expected);
     ormis::window::useLanguage(ormis::window::Language::Russian);
-    EXPECT_EQ(ormis::window::shownMarking("КТ3102М(К)  декабрь 1986"), q("КТ3102М(К)  декабрь 1986"));
+    EXPECT_EQ(ormis::window::shownMarkingLine({"КТ3102М(К)", 53, 63, false}), q("КТ3102М(К)  декабрь 1986"));
     EXPECT_EQ(line(record, 0), q("Uke= 1 В"));
 }

@@ -94,7 +94,10 @@ std::string focusOf(RunningWindow& w)
 FaceState shownBy(RunningWindow& w, bool withFocus)
 {
     auto& ui = w.form.controls();
-    FaceState s{w.schemeCaption().toStdString(), w.markingLine().toStdString(), w.heading().toStdString()};
+    FaceState s;
+    s.scheme = w.schemeCaption().toStdString();
+    s.markingLine = w.markingLine().toStdString();
+    s.heading = w.heading().toStdString();
     const auto lines = w.parameterLines();
     for (std::size_t i = 0; i < lines.size(); ++i)
         s.lines[i] = lines[i].toStdString();

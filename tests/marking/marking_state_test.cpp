@@ -34,13 +34,15 @@ public:
         log.push_back((v ? "show " : "hide ") + std::to_string(k));
         visible[k] = v;
     }
-    void setMarkingLine(const std::string& t) override
+    void setMarkingLine(const ormis::marking::MarkingLine& line) override
     {
+        const std::string t = ormis::marking::composedLine(line);
         log.push_back("transistor=" + t);
         transistor = t;
     }
-    void setHeading(const std::string& t) override
+    void setHeading(const ormis::marking::Heading& h) override
     {
+        const std::string t = ormis::marking::composedHeading(h);
         log.push_back("heading=" + t);
         if (t == heading)
             return;
@@ -136,7 +138,7 @@ TEST(MarkingState, HeadingRuleSettlesAfterOneNestedRun)
     const auto c = colours();
     RecordingWindow w(c);
     w.start();
-    w.setHeading("что-то другое");
+    w.setHeading({"что-то другое", false});
     EXPECT_EQ(w.heading, kPrefix + "КТ502А");
     // assignment, the rule's assignment (a change), its nested run (no change): three in all
     EXPECT_EQ(w.log.size(), 3u);
@@ -256,8 +258,8 @@ TEST(MarkingState, ClickWithNoPaletteOpenChangesNothing)
         w.state.cv_Click(i);
     EXPECT_TRUE(w.log.empty());
     EXPECT_EQ(w.state.trname, before.trname);
-    EXPECT_EQ(w.state.cvind, before.cvind);
-    EXPECT_EQ(w.state.yind, before.yind);
+    EXPECT_EQ(w.state.cvind(), before.cvind());
+    EXPECT_EQ(w.state.yind(), before.yind());
 }
 
 TEST(MarkingState, SwitchKeepsTheHiddenSchemesChoices)
@@ -273,7 +275,7 @@ TEST(MarkingState, SwitchKeepsTheHiddenSchemesChoices)
     EXPECT_EQ(w.transistor, "КТ351А  октябрь 1977");
     w.state.sw_Click();
     EXPECT_EQ(w.state.trname, "КТ502М(К)");
-    EXPECT_EQ(w.state.letind, 21);
-    EXPECT_EQ(w.state.yind, 54);
+    EXPECT_EQ(w.state.letind(), 21);
+    EXPECT_EQ(w.state.yind(), 54);
     EXPECT_EQ(w.fill[6], c.grey) << "a switch touches no dot colour";
 }

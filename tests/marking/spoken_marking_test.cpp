@@ -14,8 +14,8 @@ struct NoWindow : WindowOps {
     void closePalette(int) override {}
     void setDotFill(int, Colour) override {}
     void setDotVisible(int, bool) override {}
-    void setMarkingLine(const std::string&) override {}
-    void setHeading(const std::string&) override {}
+    void setMarkingLine(const ormis::marking::MarkingLine&) override {}
+    void setHeading(const ormis::marking::Heading&) override {}
     void setSchemeCaption(const std::string&) override {}
     void hideUp() override {}
     void hideDown() override {}
@@ -52,11 +52,11 @@ TEST_F(StartMarking, EveryDotSaysWhatItDecidesItsColourAndItsMeaning)
 
 TEST_F(StartMarking, ADotFollowsTheSwatchChosenForIt)
 {
-    state.mind = 46;
-    state.letind = 20;
+    state.mind() = 46;
+    state.letind() = 20;
     EXPECT_EQ(dotDescription(state, 10), "Месяц, салатовый, май");
     EXPECT_EQ(dotDescription(state, 6), "Группа, светло-табачный, Л(И)");
-    state.cvind = 99;  // no palette can give it
+    state.cvind() = 99;  // no palette can give it
     EXPECT_EQ(dotDescription(state, 7), "Тип");
 }
 

@@ -39,7 +39,12 @@ void drive(web::WebWindow& w, const std::string& step)
 // What the page is handed: its lines, tips and texts, and where the focus goes.
 FaceState shownBy(const web::WebWindow& w, test::FocusTracker& focus)
 {
-    FaceState s{w.schemeCaption(), w.markingLine(), w.heading(), w.lines(), w.tips()};
+    FaceState s;
+    s.scheme = w.schemeCaption();
+    s.markingLine = w.markingLine();
+    s.heading = w.heading();
+    s.lines = w.lines();
+    s.tips = w.tips();
     for (int k = 6; k <= 11; ++k) {
         s.fills[std::size_t(k - 6)] = w.dotFill(k);
         s.visible[std::size_t(k - 6)] = w.dotVisible(k);

@@ -105,8 +105,12 @@ inline void PrintTo(const FaceState& s, std::ostream* os)
 
 inline FaceState stateOf(const session::Session& s)
 {
-    FaceState state{s.schemeCaption(), s.markingLine(), s.heading(), session::shownLines(s.record()),
-                    session::tipsOf(s.record())};
+    FaceState state;
+    state.scheme = s.schemeCaption();
+    state.markingLine = s.markingLine();
+    state.heading = s.heading();
+    state.lines = session::shownLines(s.record());
+    state.tips = session::tipsOf(s.record());
     for (int k = 6; k <= 11; ++k) {
         state.fills[std::size_t(k - 6)] = s.dotFill(k);
         state.visible[std::size_t(k - 6)] = s.dotVisible(k);

@@ -27,8 +27,8 @@ TEST(PaletteGeometry, LayoutBesideTheStartupBody)
         SCOPED_TRACE("palette " + std::to_string(c.p));
         EXPECT_EQ(pall(c.p, 550, 1400), c.panelLeft);
         EXPECT_EQ(swatchLeft(c.panelLeft), c.panelLeft + 28);
-        EXPECT_EQ(kPanelPlacements[c.p].palt, c.panelTop);
-        EXPECT_EQ(kPanelPlacements[c.p].palt + panelHeight(c.p), c.panelBottom);
+        EXPECT_EQ(ormis::marking::kPalettes[c.p].palt, c.panelTop);
+        EXPECT_EQ(ormis::marking::kPalettes[c.p].palt + panelHeight(c.p), c.panelBottom);
 
         float top = firstSwatchTop(c.p);
         EXPECT_EQ(top, c.firstTop);
