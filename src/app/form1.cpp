@@ -1,8 +1,10 @@
 #include "app/form1.h"
 
+#include "app/answer_copy.h"
 #include "app/database_error_text.h"
 #include "app/find_by_name.h"
 #include "app/forgiving_palettes.h"
+#include "app/window_guide.h"
 #include "marking/spoken_marking.h"
 #include "marking/swatch_table.h"
 #include "toolkit/key_codes.h"
@@ -33,6 +35,8 @@ Form1::Form1()
     ui->Text2.setChangeHandler([this] { Text2_Change(); });
     finder_ = std::make_unique<FindByName>(*this);
     forgiving_ = std::make_unique<ForgivingPalettes>(*this);
+    copy_ = std::make_unique<AnswerCopy>(
+        *this, [this] { guide_->showHelp(); }, [this] { guide_->showAbout(); });
 }
 
 Form1::~Form1() = default;
@@ -91,6 +95,8 @@ bool Form1::Form_Load()
         return false;
     }
     reachDotsFromTheKeyboard();
+    // The dots exist from the package drawing on, and the marking is set: their tips can tell it.
+    guide_ = std::make_unique<WindowGuide>(*this);
     palettesMade_.arm(*ui->form.widget());
     ui->form.afterFirstFrame([this] { palettesMade_.run(); });
     return true;
@@ -114,6 +120,7 @@ void Form1::makePalettes()
     // on top, where the stacking and a screen reader's list of the window's parts have them.
     for (const marking::Palette& palette : marking::kPalettes)
         ui->shape(palette.dot).focusStop()->raise();
+    guide_->dressSwatches();
 }
 
 // The dots as keyboard stops, named for screen readers, the first one focused.
@@ -256,7 +263,12 @@ void Form1::closePalette(int p)
         palettes_->closePalette(p);
 }
 
-void Form1::setDotFill(int k, marking::Colour colour) { ui->shape(k).setFillColor(colour); }
+void Form1::setDotFill(int k, marking::Colour colour)
+{
+    ui->shape(k).setFillColor(colour);
+    if (guide_)
+        guide_->refreshTips();
+}
 
 void Form1::setDotVisible(int k, bool visible) { ui->shape(k).setVisible(visible); }
 
@@ -265,7 +277,12 @@ void Form1::setMarkingLine(const marking::MarkingLine& line) { ui->transistor.se
 // The label raises text1_Change itself, inside the assignment, when the text differs.
 void Form1::setHeading(const marking::Heading& heading) { ui->text1.setCaption(window::shownHeading(heading)); }
 
-void Form1::setSchemeCaption(const std::string& text) { ui->sw.setCaption(window::shownWord(text)); }
+void Form1::setSchemeCaption(const std::string& text)
+{
+    ui->sw.setCaption(window::shownWord(text));
+    if (guide_)
+        guide_->refreshTips();
+}
 
 void Form1::hideUp() { ui->up.setVisible(false); }
 
