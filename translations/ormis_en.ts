@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Нажмите на точку: откроется её палитра. Подсказка цвета говорит, что он значит; щелчок выбирает его. Esc или нажатие вне палитры закрывает её без выбора. Под корпусом — обозначение (и дата), справа — параметры из базы и структура транзистора (n-p-n или p-n-p).</source>
-        <translation>Press a dot: its palette opens. A colour's tooltip tells what it means there; a click chooses it. Esc or a press outside the palette closes it without a choice. Under the package stands the name (and the date), on the right the parameters from the database and the transistor's structure (n-p-n or p-n-p).</translation>
+        <translation>Press a dot: its palette opens. A colour&apos;s tooltip tells what it means there; a click chooses it. Esc or a press outside the palette closes it without a choice. Under the package stands the name (and the date), on the right the parameters from the database and the transistor&apos;s structure (n-p-n or p-n-p).</translation>
     </message>
     <message>
         <source>Клавиши</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Ctrl+F или F3 открывает поле над строкой обозначения. Наберите обозначение кириллицей или латиницей (kt3107b); список предлагает подходящие, сначала те, что есть в базе. Enter берёт набранное, стрелка вниз ведёт в список; окно ставит точки в цвета этого транзистора. Esc закрывает поле.</source>
-        <translation>Ctrl+F or F3 opens a field above the name under the package. Type a name in Latin (kt3107b) or Cyrillic; the list offers the names it begins, those in the database first. Enter takes the name typed, Down goes into the list; the window then sets the dots to that transistor's colours. Esc closes the field.</translation>
+        <translation>Ctrl+F or F3 opens a field above the name under the package. Type a name in Latin (kt3107b) or Cyrillic; the list offers the names it begins, those in the database first. Enter takes the name typed, Down goes into the list; the window then sets the dots to that transistor&apos;s colours. Esc closes the field.</translation>
     </message>
     <message>
         <source>Определение советского транзистора в корпусе КТ-26 (TO-92) по цветным точкам.</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Цветовой код — по таблицам маркировки КТ-26. Параметры взяты из справочных листов и справочников, опубликованных в сети; у каждой записи свои источники, их показывает подсказка заголовка. Пустая строка значит, что источники этой величины не дают.</source>
-        <translation>The colour code follows the KT-26 marking tables. The parameters are taken from datasheets and handbooks published on the web; each record names its own sources, which the heading's tooltip shows. An empty line means the sources give no figure for it.</translation>
+        <translation>The colour code follows the KT-26 marking tables. The parameters are taken from datasheets and handbooks published on the web; each record names its own sources, which the heading&apos;s tooltip shows. An empty line means the sources give no figure for it.</translation>
     </message>
     <message>
         <source>База данных: %1</source>
@@ -557,6 +557,10 @@
         <source>максимум</source>
         <translation>maximum</translation>
     </message>
+    <message>
+        <source>группа</source>
+        <translation>group</translation>
+    </message>
 </context>
 <context>
     <name>Tips</name>
@@ -594,6 +598,14 @@
     <message>
         <source>Ctrl+F или F3 — поиск по обозначению, Ctrl+C — копировать ответ, F1 — справка.</source>
         <translation>Ctrl+F or F3 finds a name, Ctrl+C copies the answer, F1 opens the help.</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Схема: %1</source>
+        <translation>Scheme: %1</translation>
     </message>
 </context>
 </TS>

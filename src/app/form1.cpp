@@ -235,7 +235,16 @@ void Form1::shape_KeyDown(int k, int keyCode, int /*shift*/)
     session.dotKey(k, keyOf(keyCode));
 }
 
-void Form1::cv_KeyDown(int i, int keyCode, int /*shift*/) { session.swatchKey(i, keyOf(keyCode)); }
+// Home and End go to the palette's first and last swatch; the other keys are the session's.
+void Form1::cv_KeyDown(int i, int keyCode, int /*shift*/)
+{
+    const int p = marking::palette(i);
+    if (p >= 0 && (keyCode == toolkit::vbKeyHome || keyCode == toolkit::vbKeyEnd)) {
+        focusSwatch(keyCode == toolkit::vbKeyHome ? marking::kPalettes[p].first : marking::kPalettes[p].last);
+        return;
+    }
+    session.swatchKey(i, keyOf(keyCode));
+}
 
 void Form1::focusDot(int p)
 {

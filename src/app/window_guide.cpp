@@ -1,11 +1,14 @@
 #include "app/window_guide.h"
 
 #include "app/form1.h"
+#include "marking/spoken_letters.h"
 #include "marking/spoken_marking.h"
 #include "marking/swatch_table.h"
+#include "toolkit/accessibility/announcement_label.h"
 #include "toolkit/twips.h"
 #include "window/help_window.h"
 #include "window/hit_test.h"
+#include "window/interface_language.h"
 #include "window/shown_text.h"
 
 #include <QCoreApplication>
@@ -27,6 +30,26 @@ QString roleAndColour(int i)
 }  // namespace
 
 QString swatchTip(int i) { return roleAndColour(i); }
+
+QString swatchDescription(int i)
+{
+    const int p = marking::palette(i);
+    if (p < 0)
+        return {};
+    const marking::Palette& run = marking::kPalettes[p];
+    QString meaning;
+    if (run.role == marking::PaletteRole::Letter) {
+        [[maybe_unused]] static constexpr const char* kGroup = QT_TRANSLATE_NOOP("Spoken", "группа");
+        // Latin letters read as letters; Cyrillic ones are said by their names.
+        meaning = window::interfaceLanguage() == window::Language::English
+            ? window::shownSpokenWord(marking::kGroupWord) + u' ' + window::shownName(marking::tag(i))
+            : QString::fromStdString(marking::spokenLetterMeaning(marking::tag(i)));
+    } else {
+        meaning = window::shownMeaning(i);
+    }
+    return meaning + QStringLiteral(", ") +
+           said(QT_TRANSLATE_NOOP("WindowGuide", "%1 из %2")).arg(i - run.first + 1).arg(run.count());
+}
 
 QString dotTip(const Form1& form, int k)
 {
@@ -69,6 +92,15 @@ WindowGuide::WindowGuide(Form1& form) : form_(form)
     window->installEventFilter(this);
     ui.sw.button()->installEventFilter(this);
     ui.sw.button()->setCursor(Qt::PointingHandCursor);
+    // A screen reader is told the scheme a press on the button switched to: it does not read
+    // the button's new caption (the toolkit's news of a changed name is lost on the way).
+    // Switches a find makes are told by the dot it leaves the focus on.
+    schemeNews_ = new toolkit::AnnouncementLabel(window);
+    schemeNews_->setGeometry(0, 0, 0, 0);
+    schemeNews_->hide();
+    QObject::connect(ui.sw.button(), &QPushButton::clicked, this, [this] {
+        schemeNews_->say(said(QT_TRANSLATE_NOOP("WindowGuide", "Схема: %1")).arg(scheme_->text()), true);
+    });
     refreshTips();
 }
 
@@ -87,6 +119,7 @@ void WindowGuide::dressSwatches()
     window::Form1Controls& ui = form_.controls();
     for (int i = 0; i < marking::kSwatchCount; ++i) {
         ui.cv(i).setToolTipText(swatchTip(i));
+        ui.cv(i).widget()->setAccessibleDescription(swatchDescription(i));
         ui.cv(i).widget()->setCursor(Qt::PointingHandCursor);
     }
 }

@@ -2,7 +2,8 @@
 // (the dots of the scheme shown, the swatches), tooltips on the dots and the scheme button
 // that say what they do, each swatch's tooltip with the colour's meaning there ("белый —
 // КТ503"), F1 for the help window and its About, the keys in the window's description for a
-// screen reader, and Enter on the scheme button as Space.
+// screen reader, the scheme a press on the button switched to, and Enter on the scheme button
+// as Space.
 #pragma once
 
 #include <QObject>
@@ -15,6 +16,9 @@ class QPushButton;
 class QWidget;
 QT_END_NAMESPACE
 
+namespace ormis::toolkit {
+class AnnouncementLabel;
+}
 namespace ormis::window {
 class HelpWindow;
 }
@@ -51,6 +55,7 @@ private:
     Form1& form_;
     QWidget* window_;
     QPushButton* scheme_;
+    toolkit::AnnouncementLabel* schemeNews_;
     std::unique_ptr<window::HelpWindow> help_;
 };
 
@@ -58,6 +63,10 @@ private:
 QString dotTip(const Form1& form, int k);
 // A swatch's tooltip: "белый — КТ503", "салатовый — май".
 QString swatchTip(int i);
+// What a screen reader hears after a swatch's colour: its meaning in words a reader neither
+// drops nor mistakes for a syllable, and its place in the palette: "КТ503, 8 из 11",
+// "группа бэ, 2 из 11", "май, 5 из 12".
+QString swatchDescription(int i);
 // The scheme button's tooltip, for the scheme shown.
 QString schemeTip(int sn);
 // The keys, for the window's description.

@@ -150,7 +150,7 @@ def press(acc):
 
 
 KEYSYMS = {"Tab": 0xFF09, "Return": 0xFF0D, "Escape": 0xFF1B, "space": 0x20,
-           "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54}
+           "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "Home": 0xFF50, "End": 0xFF57}
 
 
 # The window that typed keys go to; set once it is found.
@@ -243,6 +243,10 @@ def main():
     check(near(extents(labels["КТ502А"], frame), expected_place(42.5, 3772, 2415, 270)),
           "the marking line where it is drawn")
     check("Ctrl+F" in labels["КТ502А"].description, "the marking line's description mentions Ctrl+F")
+    check("Ctrl+F" in frame.description and "F1" in frame.description,
+          "the window's description tells the keys: %r" % frame.description)
+    check("структура p-n-p" in labels and near(extents(labels["структура p-n-p"], frame), expected_place(2760, 3300, 3255, 270)),
+          "the structure under the six lines: %r" % sorted(labels))
     check("Quendal" in labels and near(extents(labels["Quendal"], frame), expected_place(6835, 4002, 615, 165)),
           "the signature where it is drawn")
     for letter, lead_centre in (("К", 783), ("Б", 1250), ("Э", 1717)):
@@ -274,7 +278,7 @@ def main():
 
     # A choice through the accessible press actions: the type dot, then brown (КТ336).
     press(type_dot)
-    brown = wait_for(lambda: w.button(name="коричневый", description="КТ336"))
+    brown = wait_for(lambda: w.button(name="коричневый", description="КТ336, 4 из 11"))
     check(brown is not None, "pressing the type dot shows its palette, brown meaning КТ336")
     swatches = [b for b in w.buttons() if b not in w.dots() and b.name != "2-точки"]
     check(len(swatches) == 11, "eleven swatches shown (got %d)" % len(swatches))
@@ -301,14 +305,20 @@ def main():
     keys("Down", "Down", "Down", "Down", "Down", "space")  # brown + 5 = dark green, КТ3102
     expect_answer(w, "КТ3102А", "КТ3102А", with_record=True)
     keys("Tab", "Return")
-    check(found(wait_for(lambda: w.focused_description() == "А" or None)),
+    check(found(wait_for(lambda: w.focused_description() == "группа а, 1 из 11" or None)),
           "Enter on the letter dot opens the letter palette on А")
+    keys("End")
+    check(found(wait_for(lambda: w.focused_description() == "группа эм ка, 11 из 11" or None)),
+          "End goes to the last swatch, its place told: %r" % w.focused_description())
+    keys("Home")
+    check(found(wait_for(lambda: w.focused_description() == "группа а, 1 из 11" or None)),
+          "Home goes back to the first")
     keys("Up", "Return")  # past the first swatch to the last: М(К)
     expect_answer(w, "КТ3102М(К)", "КТ3102М(К)", with_record=True)
 
     # Esc leaves the palette and the name unchanged.
     keys("space", "Down", "Escape")
-    check(found(wait_for(lambda: w.button(description="М(К)") is None or None)), "Esc closes the palette")
+    check(found(wait_for(lambda: w.button(description="группа эм ка, 11 из 11") is None or None)), "Esc closes the palette")
     check(found(wait_for(lambda: w.focused_name().startswith("Группа,") or None)), "Esc returns to the letter dot")
     expect_answer(w, "КТ3102М(К)", "КТ3102М(К)", with_record=True)
 
@@ -325,7 +335,7 @@ def main():
 
     # The month through the press action, the year from the keyboard.
     press(w.button(prefix="Месяц,"))
-    may = wait_for(lambda: w.button(name="салатовый", description="май"))
+    may = wait_for(lambda: w.button(name="салатовый", description="май, 5 из 12"))
     check(may is not None, "the month palette offers May")
     press(may)
     expect_answer(w, "КТ351А", "КТ351А  май 1985", with_record=True)

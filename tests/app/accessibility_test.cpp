@@ -167,7 +167,7 @@ TEST_F(Accessible, PressActionsChooseAsClicksDoAndEveryChangeIsAnnounced)
     QAccessibleInterface* brown = QAccessible::queryAccessibleInterface(w.swatchWidget(3));
     EXPECT_EQ(brown->role(), QAccessible::Button);
     EXPECT_EQ(brown->text(QAccessible::Name), q("коричневый"));
-    EXPECT_EQ(brown->text(QAccessible::Description), q("КТ336"));
+    EXPECT_EQ(brown->text(QAccessible::Description), q("КТ336, 4 из 11")) << "its meaning and its place";
     EXPECT_TRUE(brown->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()).isEmpty());
     EXPECT_FALSE(brown->state().invisible);
     // The swatches lie in their palette's pane, which says which palette it is.

@@ -116,8 +116,8 @@ TEST_F(EnglishWindow, HeadingLinesAndSwatchesReadInEnglish)
                                       "DC current gain hFE (min(typ)max)= 40(-)120"}));
     EXPECT_EQ(ui.Text5.toolTipText(), "no figure in the sources\n" + q(kRemark) + "\nSource: radiolibrary.ru");
     EXPECT_EQ(ui.cv(6).toolTipText(), "yellow — KT502");
-    EXPECT_EQ(ui.cv(6).widget()->accessibleDescription(), "KT502");
-    EXPECT_EQ(ui.cv(20).widget()->accessibleDescription(), "L(I)");
+    EXPECT_EQ(ui.cv(6).widget()->accessibleDescription(), "KT502, 7 of 11");
+    EXPECT_EQ(ui.cv(20).widget()->accessibleDescription(), "group L(I), 10 of 11");
     EXPECT_EQ((QStringList{ui.vyv(0).caption(), ui.vyv(1).caption(), ui.vyv(2).caption()}),
               (QStringList{"C", "B", "E"}));
     // Four dots, a month and a year chosen: the date in English.
