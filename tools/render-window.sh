@@ -3,7 +3,10 @@
 # finder open (Ctrl+F, "kt3102" typed, the cursor moved to the second name) into
 # docs/find-popup.png, and the type palette opened from the keyboard (Space on the type
 # dot, two swatches down, the focus ring on the white one) into docs/keyboard.png, and the
-# English window as start-up leaves it into docs/window-en.png, offscreen.
+# English window as start-up leaves it into docs/window-en.png, a swatch's tooltip with its
+# meaning (docs/swatch-tip.png, docs/swatch-tip-en.png) and the help window F1 opens
+# (docs/help.png, docs/help-en.png), offscreen. (about draws the About page, which names the
+# database's full path, so it is left out of docs/.)
 # usage: tools/render-window.sh [build-folder] [device-pixel-ratio]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,3 +32,7 @@ render "$root/docs/window.png"
 render "$root/docs/window-en.png" lang:en
 render "$root/docs/find-popup.png" find:kt3102 key:Down key:Down
 render "$root/docs/keyboard.png" key:Space key:Down key:Down
+render "$root/docs/swatch-tip.png" dot:7 tip:7
+render "$root/docs/swatch-tip-en.png" lang:en dot:6 tip:14
+render "$root/docs/help.png" help
+render "$root/docs/help-en.png" lang:en help

@@ -98,7 +98,7 @@ HelpWindow::HelpWindow(QWidget* window, const QString& version, const QString& d
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addWidget(buttons);
-    resize(520, 440);
+    resize(540, 580);
 }
 
 void HelpWindow::showPage(Page page)
