@@ -124,16 +124,7 @@ TEST(Faces, TheDesktopWindowShowsWhatTheCoreHolds)
         SCOPED_TRACE(c.name);
         test::ScratchDir dir;
         const auto file = test::writeFaceDatabase(dir.path(), c.brokenDatabase);
-        session::Session core;
-        ASSERT_TRUE(core.start(file));
-        test::FocusTracker focus;
-        for (const std::string& step : c.steps) {
-            test::driveCore(core, step);
-            focus.after(core);
-        }
-        FaceState expected = test::stateOf(core);
-        if (c.checksFocus)
-            expected.focus = focus.where;
+        const FaceState expected = test::coreStateAfter(c, file, c.checksFocus);
 
         RunningWindow desktop(dir.path());
         ASSERT_TRUE(desktop.loaded && desktop.exposed);

@@ -67,19 +67,14 @@ TEST(Faces, TheWebPageShowsWhatTheCoreHolds)
         SCOPED_TRACE(c.name);
         test::ScratchDir dir;
         const auto file = test::writeFaceDatabase(dir.path(), c.brokenDatabase);
-        session::Session core;
-        ASSERT_TRUE(core.start(file));
+        const FaceState expected = test::coreStateAfter(c, file, true);
         web::WebWindow page;
         ASSERT_TRUE(page.open(file)) << page.error();
-        test::FocusTracker coreFocus, pageFocus;
+        test::FocusTracker pageFocus;
         for (const std::string& step : c.steps) {
-            test::driveCore(core, step);
-            coreFocus.after(core);
             drive(page, step);
             pageFocus.after(page.session);
         }
-        FaceState expected = test::stateOf(core);
-        expected.focus = coreFocus.where;
         EXPECT_EQ(shownBy(page, pageFocus), expected);
         EXPECT_EQ(expected.failed, c.brokenDatabase);
     }

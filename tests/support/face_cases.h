@@ -183,4 +183,21 @@ struct FocusTracker {
     }
 };
 
+// What the core holds after a case's steps on file: the state every face must show, with the
+// focus where the case checks it.
+inline FaceState coreStateAfter(const FaceCase& c, const std::filesystem::path& file, bool withFocus)
+{
+    session::Session core;
+    EXPECT_TRUE(core.start(file));
+    FocusTracker focus;
+    for (const std::string& step : c.steps) {
+        driveCore(core, step);
+        focus.after(core);
+    }
+    FaceState state = stateOf(core);
+    if (withFocus)
+        state.focus = focus.where;
+    return state;
+}
+
 }  // namespace ormis::test
