@@ -313,9 +313,11 @@ void Form1::showRecord(const lookup::Record& record)
     const session::Say say = window::shownWords();
     setParameterLines(session::shownLines(record, say));
     const auto boxes = parameterBoxes();
+    // A reader reads a line by its text, in flat review too, so the text holds the quantity;
+    // a name besides would be heard twice on every Tab.
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        boxes[i]->setSpoken(QString::fromStdString(session::spokenName(i, say)),
-                            QString::fromStdString(session::spokenValue(record, i, say)));
+        boxes[i]->setSpoken(QString(), QString::fromStdString(session::spokenName(i, say)) + QStringLiteral(", ") +
+                                           QString::fromStdString(session::spokenValue(record, i, say)));
     ui->structure.setCaption(QString::fromStdString(session::structureText(record, say)));
     const session::Tips tips = session::tipsOf(record, say);
     ui->text1.setToolTipText(QString::fromStdString(tips[0]));

@@ -188,12 +188,15 @@ def main():
              ("Статический коэффициент передачи тока", "минимум 200, максимум 500")]
     for quantity, value in lines:
         reason = [r"^нет данных в источниках"] if value == "нет данных" else []
+        # The line's text holds its quantity, so flat review reads it too; the box has no name
+        # besides, which Tab would say twice.
         step(speech, "Tab to the line " + quantity, lambda: send("Tab"),
-             expect=[r"^" + quantity + " только для чтения текст", "^" + value] + reason,
+             expect=[r"^только для чтения текст", "^" + quantity + ", " + value] + reason,
              forbid=[r"выделен", r"=", r"—", r"Uke", r"Источник", r"Справочн"]
              + ([] if reason else [r"нет данных в источниках"]))
         if quantity.startswith("Напряжение"):
-            step(speech, "flat review reads the line", lambda: send("KP_Up"), expect=[quantity], optional=True)
+            step(speech, "flat review reads the line with its quantity", lambda: send("KP_Up"),
+                 expect=[quantity + ", " + value])
             step(speech, "flat review ends", lambda: send("KP_Subtract"), optional=True)
 
     step(speech, "Ctrl+F again", lambda: send("ctrl+f"), expect=[r"Обозначение транзистора"], forbid=[no_frame])

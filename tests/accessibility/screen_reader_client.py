@@ -197,13 +197,18 @@ def expect_answer(w, name, line, with_record):
     check(found(wait_for(lambda: w.marking_line() == line or None)), "marking line reads %r (got %r)" % (line, w.marking_line()))
     lines = w.lines()
     check(len(lines) == 6, "six parameter lines (got %d)" % len(lines))
-    check(w.line_names() == QUANTITIES, "the six lines are named by their quantities: %r" % w.line_names())
+    # Each line's text starts with its quantity (flat review reads the text), and the box has
+    # no name besides, which would be heard twice.
+    check(len(lines) == 6 and all((l or "").startswith(q + ", ") for l, q in zip(lines, QUANTITIES))
+          and all(n == "" for n in w.line_names()),
+          "the six lines read as their quantities: %r" % lines)
+    values = [(l or "")[len(q) + 2:] for l, q in zip(lines, QUANTITIES)]
     if with_record:
-        check(all(l and "=" not in l and "—" not in l for l in lines),
-              "the six lines read their values without the symbols shown: %r" % lines)
+        check(all(v and "=" not in v and "—" not in v for v in values),
+              "the six lines read their values without the symbols shown: %r" % values)
     else:
-        check(lines[0] == "нет в базе данных" and all(l == "нет данных" for l in lines[1:]),
-              "a name without a record reads 'нет в базе данных': %r" % lines)
+        check(values[:1] == ["нет в базе данных"] and all(v == "нет данных" for v in values[1:]),
+              "a name without a record reads 'нет в базе данных': %r" % values)
 
 
 def expected_place(left, top, width, height):
