@@ -3,10 +3,13 @@
 # finder open (Ctrl+F, "kt3102" typed, the cursor moved to the second name) into
 # docs/find-popup.png, and the type palette opened from the keyboard (Space on the type
 # dot, two swatches down, the focus ring on the white one) into docs/keyboard.png, and the
-# English window as start-up leaves it into docs/window-en.png, offscreen; and, with a font
-# configuration that offers DejaVu alone (made by the build for the tests), КТ3107Л found in
-# the four-dot scheme into docs/window-dejavu.png and the English start into
-# docs/window-dejavu-en.png, where the texts fit themselves to fonts wider than the design's.
+# English window as start-up leaves it into docs/window-en.png, a swatch's tooltip with its
+# meaning (docs/swatch-tip.png, docs/swatch-tip-en.png) and the help window F1 opens
+# (docs/help.png, docs/help-en.png), offscreen (the About page names the database's full path,
+# so it is left out of docs/); and, with a font configuration that offers DejaVu alone (made by
+# the build for the tests), КТ3107Л found in the four-dot scheme into docs/window-dejavu.png and
+# the English start into docs/window-dejavu-en.png, where the texts fit themselves to fonts
+# wider than the design's.
 # usage: tools/render-window.sh [build-folder] [device-pixel-ratio]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,6 +35,10 @@ render "$root/docs/window.png"
 render "$root/docs/window-en.png" lang:en
 render "$root/docs/find-popup.png" find:kt3102 key:Down key:Down
 render "$root/docs/keyboard.png" key:Space key:Down key:Down
+render "$root/docs/swatch-tip.png" dot:7 tip:7
+render "$root/docs/swatch-tip-en.png" lang:en dot:6 tip:14
+render "$root/docs/help.png" help
+render "$root/docs/help-en.png" lang:en help
 dejavu="$build/tests/app/dejavu-only/fonts.conf"
 FONTCONFIG_FILE="$dejavu" render "$root/docs/window-dejavu.png" find:kt3107l key:Return
 FONTCONFIG_FILE="$dejavu" render "$root/docs/window-dejavu-en.png" lang:en

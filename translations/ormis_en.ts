@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>AnswerCopy</name>
+    <message>
+        <source>Копировать ответ</source>
+        <translation>Copy the answer</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Открыть этот файл вместо поиска trans.mdb.</source>
@@ -341,6 +356,77 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Как читать точки</source>
+        <translation>How to read the dots</translation>
+    </message>
+    <message>
+        <source>Две точки («2-точки»): круглая точка на корпусе даёт тип, овальная на скруглённой верхушке — букву группы. Четыре точки («4-точки», кнопка переключает схемы): слева вверху тип, справа вверху группа, слева внизу месяц, справа внизу год выпуска.</source>
+        <translation>Two dots (“2 dots”): the round dot on the body gives the type, the oval dot on the rounded top the group letter. Four dots (“4 dots”, the button switches schemes): upper left the type, upper right the group, lower left the month, lower right the year of manufacture.</translation>
+    </message>
+    <message>
+        <source>Нажмите на точку: откроется её палитра. Подсказка цвета говорит, что он значит; щелчок выбирает его. Esc или нажатие вне палитры закрывает её без выбора. Под корпусом — обозначение (и дата), справа — параметры из базы и структура транзистора (n-p-n или p-n-p).</source>
+        <translation>Press a dot: its palette opens. A colour&apos;s tooltip tells what it means there; a click chooses it. Esc or a press outside the palette closes it without a choice. Under the package stands the name (and the date), on the right the parameters from the database and the transistor&apos;s structure (n-p-n or p-n-p).</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;Tab, Shift+Tab — точки, кнопка схемы, строки параметров;&lt;/li&gt;&lt;li&gt;Пробел или Enter на точке — открыть палитру, на цвете — выбрать его, на кнопке — сменить схему;&lt;/li&gt;&lt;li&gt;стрелки — по палитре, Home и End — к первому и последнему цвету, Esc — закрыть палитру;&lt;/li&gt;&lt;li&gt;Ctrl+F или F3 — поиск по обозначению;&lt;/li&gt;&lt;li&gt;Ctrl+C — копировать весь ответ;&lt;/li&gt;&lt;li&gt;F1 — эта справка.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;Tab, Shift+Tab — the dots, the scheme button, the parameter lines;&lt;/li&gt;&lt;li&gt;Space or Enter on a dot opens its palette, on a colour chooses it, on the button switches the scheme;&lt;/li&gt;&lt;li&gt;the arrows move through the palette, Home and End go to its first and last colour, Esc closes it;&lt;/li&gt;&lt;li&gt;Ctrl+F or F3 — find by name;&lt;/li&gt;&lt;li&gt;Ctrl+C — copy the whole answer;&lt;/li&gt;&lt;li&gt;F1 — this help.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Поиск по обозначению</source>
+        <translation>Find by name</translation>
+    </message>
+    <message>
+        <source>Ctrl+F или F3 открывает поле над строкой обозначения. Наберите обозначение кириллицей или латиницей (kt3107b); список предлагает подходящие, сначала те, что есть в базе. Enter берёт набранное, стрелка вниз ведёт в список; окно ставит точки в цвета этого транзистора. Esc закрывает поле.</source>
+        <translation>Ctrl+F or F3 opens a field above the name under the package. Type a name in Latin (kt3107b) or Cyrillic; the list offers the names it begins, those in the database first. Enter takes the name typed, Down goes into the list; the window then sets the dots to that transistor&apos;s colours. Esc closes the field.</translation>
+    </message>
+    <message>
+        <source>Определение советского транзистора в корпусе КТ-26 (TO-92) по цветным точкам.</source>
+        <translation>Identifies a Soviet transistor in the KT-26 (TO-92) package from its colour dots.</translation>
+    </message>
+    <message>
+        <source>Откуда данные</source>
+        <translation>Where the data come from</translation>
+    </message>
+    <message>
+        <source>Цветовой код — по таблицам маркировки КТ-26. Параметры взяты из справочных листов и справочников, опубликованных в сети; у каждой записи свои источники, их показывает подсказка заголовка. Пустая строка значит, что источники этой величины не дают.</source>
+        <translation>The colour code follows the KT-26 marking tables. The parameters are taken from datasheets and handbooks published on the web; each record names its own sources, which the heading&apos;s tooltip shows. An empty line means the sources give no figure for it.</translation>
+    </message>
+    <message>
+        <source>База данных: %1</source>
+        <translation>Database: %1</translation>
+    </message>
+    <message>
+        <source>Лицензия</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Свободная программа под лицензией MIT: её можно использовать, изменять и распространять при сохранении уведомления об авторских правах. Без каких-либо гарантий.</source>
+        <translation>Free software under the MIT licence: you may use, change and pass it on, keeping the copyright notice. Without any warranty.</translation>
+    </message>
+    <message>
+        <source>Справка Ormis</source>
+        <translation>Ormis help</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>Lines</name>
     <message>
         <source>Стат.коэфф.перед.(мин(типовой)макс.)= </source>
@@ -397,6 +483,14 @@
     <message>
         <source>записей по описанию таблицы: </source>
         <translation>records the table definition counts: </translation>
+    </message>
+    <message>
+        <source>структура </source>
+        <translation>structure </translation>
+    </message>
+    <message>
+        <source>структура неизвестна</source>
+        <translation>structure unknown</translation>
     </message>
 </context>
 <context>
@@ -667,6 +761,10 @@
         <source>максимум</source>
         <translation>maximum</translation>
     </message>
+    <message>
+        <source>группа</source>
+        <translation>group</translation>
+    </message>
 </context>
 <context>
     <name>Tips</name>
@@ -685,6 +783,33 @@
     <message>
         <source> и др.</source>
         <translation> and others</translation>
+    </message>
+</context>
+<context>
+    <name>WindowGuide</name>
+    <message>
+        <source>Нажмите, чтобы выбрать цвет.</source>
+        <translation>Press to choose its colour.</translation>
+    </message>
+    <message>
+        <source>Схема из четырёх точек: тип, группа, месяц и год. Нажмите, чтобы перейти к двум точкам.</source>
+        <translation>The four-dot scheme: type, group, month and year. Press to go to two dots.</translation>
+    </message>
+    <message>
+        <source>Схема из двух точек: тип и группа. Нажмите, чтобы перейти к четырём точкам.</source>
+        <translation>The two-dot scheme: type and group. Press to go to four dots.</translation>
+    </message>
+    <message>
+        <source>Ctrl+F или F3 — поиск по обозначению, Ctrl+C — копировать ответ, F1 — справка.</source>
+        <translation>Ctrl+F or F3 finds a name, Ctrl+C copies the answer, F1 opens the help.</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Схема: %1</source>
+        <translation>Scheme: %1</translation>
     </message>
 </context>
 </TS>

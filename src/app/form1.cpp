@@ -1,7 +1,10 @@
 #include "app/form1.h"
 
+#include "app/answer_copy.h"
 #include "app/database_error_text.h"
 #include "app/find_by_name.h"
+#include "app/forgiving_palettes.h"
+#include "app/window_guide.h"
 #include "marking/spoken_marking.h"
 #include "marking/swatch_table.h"
 #include "toolkit/key_codes.h"
@@ -31,6 +34,9 @@ Form1::Form1()
     ui->text1.setChangeHandler([this] { text1_Change(); });
     ui->Text2.setChangeHandler([this] { Text2_Change(); });
     finder_ = std::make_unique<FindByName>(*this);
+    forgiving_ = std::make_unique<ForgivingPalettes>(*this);
+    copy_ = std::make_unique<AnswerCopy>(
+        *this, [this] { guide_->showHelp(); }, [this] { guide_->showAbout(); });
 }
 
 Form1::~Form1() = default;
@@ -89,6 +95,8 @@ bool Form1::Form_Load()
         return false;
     }
     reachDotsFromTheKeyboard();
+    // The dots exist from the package drawing on, and the marking is set: their tips can tell it.
+    guide_ = std::make_unique<WindowGuide>(*this);
     palettesMade_.arm(*ui->form.widget());
     ui->form.afterFirstFrame([this] { palettesMade_.run(); });
     return true;
@@ -108,6 +116,7 @@ void Form1::makePalettes()
     // on top, where the stacking and a screen reader's list of the window's parts have them.
     for (const marking::Palette& palette : marking::kPalettes)
         ui->shape(palette.dot).focusStop()->raise();
+    guide_->dressSwatches();
 }
 
 // The dots as keyboard stops, named for screen readers, the first one focused.
@@ -120,7 +129,10 @@ void Form1::reachDotsFromTheKeyboard()
         dot.setKeyDownHandler([this](int index, int keyCode, int shift) { shape_KeyDown(index, keyCode, shift); });
         dot.setAccessibleNameSource([this, k] { return window::shownDot(marking, k); });
         // The focus is on a dot after every choice, so its description tells what the choice made.
-        dot.setAccessibleDescriptionSource([this] { return window::shownResult(marking.trname, session.answer()); });
+        dot.setAccessibleDescriptionSource([this] {
+            return window::shownResult(marking.trname, session.answer()) + QStringLiteral(", ") +
+                   QString::fromStdString(session::structureText(session.record(), window::shownWords()));
+        });
     }
     ui->shape(marking::kPalettes[0].dot).focusStop()->setFocus(Qt::OtherFocusReason);
 }
@@ -175,11 +187,16 @@ void Form1::reportDatabaseError(const jet::JetError& error)
 
 void Form1::show() { ui->form.show(); }
 
-// Every button and shift state counts the same.
+// Every button and shift state counts the same. A dot pressed takes the keyboard's focus, so
+// the keys go on from there.
 void Form1::Form_MouseDown(int /*button*/, int /*shift*/, float X, float Y)
 {
     palettesMade_.run();
+    openedByPress_ = -1;
     session.mouseDown(X, Y);
+    if (openedByPress_ >= 0)
+        if (QWidget* stop = ui->shape(marking::kPalettes[openedByPress_].dot).focusStop())
+            stop->setFocus(Qt::MouseFocusReason);
 }
 
 void Form1::sw_Click() { session.sw_Click(); }
@@ -214,7 +231,16 @@ void Form1::shape_KeyDown(int k, int keyCode, int /*shift*/)
     session.dotKey(k, keyOf(keyCode));
 }
 
-void Form1::cv_KeyDown(int i, int keyCode, int /*shift*/) { session.swatchKey(i, keyOf(keyCode)); }
+// Home and End go to the palette's first and last swatch; the other keys are the session's.
+void Form1::cv_KeyDown(int i, int keyCode, int /*shift*/)
+{
+    const int p = marking::palette(i);
+    if (p >= 0 && (keyCode == toolkit::vbKeyHome || keyCode == toolkit::vbKeyEnd)) {
+        focusSwatch(keyCode == toolkit::vbKeyHome ? marking::kPalettes[p].first : marking::kPalettes[p].last);
+        return;
+    }
+    session.swatchKey(i, keyOf(keyCode));
+}
 
 void Form1::focusDot(int p)
 {
@@ -231,6 +257,7 @@ void Form1::focusSwatch(int i)
 // Before the palettes are made every one is closed, and none can open.
 void Form1::openPalette(int p)
 {
+    openedByPress_ = p;
     if (palettesMade_.done())
         palettes_->openPalette(p);
 }
@@ -241,7 +268,12 @@ void Form1::closePalette(int p)
         palettes_->closePalette(p);
 }
 
-void Form1::setDotFill(int k, marking::Colour colour) { ui->shape(k).setFillColor(colour); }
+void Form1::setDotFill(int k, marking::Colour colour)
+{
+    ui->shape(k).setFillColor(colour);
+    if (guide_)
+        guide_->refreshTips();
+}
 
 void Form1::setDotVisible(int k, bool visible) { ui->shape(k).setVisible(visible); }
 
@@ -250,7 +282,12 @@ void Form1::setMarkingLine(const marking::MarkingLine& line) { ui->transistor.se
 // The label raises text1_Change itself, inside the assignment, when the text differs.
 void Form1::setHeading(const marking::Heading& heading) { ui->text1.setCaption(window::shownHeading(heading)); }
 
-void Form1::setSchemeCaption(const std::string& text) { ui->sw.setCaption(window::shownWord(text)); }
+void Form1::setSchemeCaption(const std::string& text)
+{
+    ui->sw.setCaption(window::shownWord(text));
+    if (guide_)
+        guide_->refreshTips();
+}
 
 void Form1::hideUp() { ui->up.setVisible(false); }
 
@@ -276,9 +313,12 @@ void Form1::showRecord(const lookup::Record& record)
     const session::Say say = window::shownWords();
     setParameterLines(session::shownLines(record, say));
     const auto boxes = parameterBoxes();
+    // A reader reads a line by its text, in flat review too, so the text holds the quantity;
+    // a name besides would be heard twice on every Tab.
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        boxes[i]->setSpoken(QString::fromStdString(session::spokenName(i, say)),
-                            QString::fromStdString(session::spokenValue(record, i, say)));
+        boxes[i]->setSpoken(QString(), QString::fromStdString(session::spokenName(i, say)) + QStringLiteral(", ") +
+                                           QString::fromStdString(session::spokenValue(record, i, say)));
+    ui->structure.setCaption(QString::fromStdString(session::structureText(record, say)));
     const session::Tips tips = session::tipsOf(record, say);
     ui->text1.setToolTipText(QString::fromStdString(tips[0]));
     for (std::size_t i = 0; i < boxes.size(); ++i) {

@@ -26,7 +26,10 @@
 
 namespace ormis::app {
 
+class AnswerCopy;
 class FindByName;
+class ForgivingPalettes;
+class WindowGuide;
 
 class Form1 final : public session::SessionView {
 public:
@@ -81,6 +84,9 @@ public:
     bool hasRecord() const;
     // The dot of palette p takes the focus (the keyboard's place after a choice).
     void focusDot(int p);
+    // F1's help window and its About, Ctrl+C's copy of the answer.
+    WindowGuide& guide() { return *guide_; }
+    AnswerCopy& answerCopy() { return *copy_; }
 
     // The tool's state, which the window shows.
     session::Session session{this};
@@ -120,6 +126,14 @@ private:
     // Ctrl+F and F3: a name typed sets the dots by the clicks that compose it.
     std::unique_ptr<FindByName> finder_;
     FirstNeed palettesMade_{[this] { makePalettes(); }};
+    // Esc anywhere, and a press away from the open palette, close it.
+    std::unique_ptr<ForgivingPalettes> forgiving_;
+    // Tooltips, the pointer, F1's help and About.
+    std::unique_ptr<WindowGuide> guide_;
+    // Ctrl+C and the context menu.
+    std::unique_ptr<AnswerCopy> copy_;
+    // The palette the press being handled opened; -1 for none.
+    int openedByPress_ = -1;
 };
 
 }  // namespace ormis::app

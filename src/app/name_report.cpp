@@ -34,6 +34,7 @@ int printNameReport(std::string_view typed, const lookup::DatabaseChoice& databa
     }
     const int scheme = session.marking.sn;
     out << window::shownName(found.name).toStdString() << '\n'
+        << session::structureText(session.record(), window::shownWords()) << '\n'
         << said(QT_TRANSLATE_NOOP("NameReport", "Схема")) << ": " << shown(std::to_string(scheme) + "-точки") << '\n'
         << shown("Тип") << ": " << shown(marking::tooltip(session.chosen(scheme == 2 ? 0 : 2))) << '\n'
         << shown("Группа") << ": " << shown(marking::tooltip(session.chosen(scheme == 2 ? 1 : 3))) << '\n';

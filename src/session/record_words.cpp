@@ -138,6 +138,14 @@ std::string spokenValue(const lookup::Record& record, std::size_t i, const Say& 
     return withDecimalComma(value) + " " + word(say, kSpokenWords, q.spokenUnit);
 }
 
+std::string structureText(const lookup::Record& record, const Say& say)
+{
+    const std::string_view structure = record.found ? trimmed(record.notes.structure) : std::string_view();
+    if (structure.empty())
+        return word(say, kLinesWords, kStructureUnknown);
+    return word(say, kLinesWords, kStructureWord) + std::string(structure);
+}
+
 std::string shortSource(std::string_view source, const Say& say)
 {
     const auto sites = lookup::sourceSites(source);

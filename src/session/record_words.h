@@ -63,6 +63,14 @@ Tips tipsOf(const lookup::Record& record, const Say& say = {});
 // empty, if it is. The remark every tooltip repeats belongs to the heading.
 std::string lineNote(const lookup::Record& record, std::size_t i, const Say& say = {});
 
+// The record's structure (its polarity), which a hobbyist wants to know before soldering the
+// part in: "структура n-p-n", "структура p-n-p"; "структура неизвестна" where the record holds
+// none, the table has no record of the name or the file no such column. One text for the
+// window, what a reader hears, --name and the copied answer.
+inline constexpr char kStructureWord[] = "структура ";
+inline constexpr char kStructureUnknown[] = "структура неизвестна";
+std::string structureText(const lookup::Record& record, const Say& say = {});
+
 // The short form of a "source" citation: "Источник: " and the one site, or "Источники: " and
 // the first sites, the rest summed up as " и др."; empty when the citation names no address.
 std::string shortSource(std::string_view source, const Say& say = {});

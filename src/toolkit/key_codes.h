@@ -12,6 +12,8 @@ namespace ormis::toolkit {
 inline constexpr int vbKeyReturn = 13;
 inline constexpr int vbKeyEscape = 27;
 inline constexpr int vbKeySpace = 32;
+inline constexpr int vbKeyEnd = 35;
+inline constexpr int vbKeyHome = 36;
 inline constexpr int vbKeyLeft = 37;
 inline constexpr int vbKeyUp = 38;
 inline constexpr int vbKeyRight = 39;

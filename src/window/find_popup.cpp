@@ -220,6 +220,9 @@ void FindPopup::dismiss()
 void FindPopup::hideEvent(QHideEvent* event)
 {
     qApp->removeEventFilter(this);
+    // No row of a closed finder stays in a reader's tree as focused or showing; opening
+    // fills the list anew.
+    list_->clear();
     QFrame::hideEvent(event);
 }
 
@@ -268,7 +271,10 @@ bool FindPopup::keyPressed(QObject* watched, const QKeyEvent& key)
             takeTyped();
             return true;
         }
-        if ((key.key() == Qt::Key_Down || key.key() == Qt::Key_PageDown) && list_->count() > 0) {
+        // Tab goes into the list as Down does, so a reader starts at its first row.
+        const bool intoList = key.key() == Qt::Key_Down || key.key() == Qt::Key_PageDown ||
+            (key.key() == Qt::Key_Tab && key.modifiers() == Qt::NoModifier);
+        if (intoList && list_->count() > 0) {
             // The cursor first, so the list's own focus handling finds one and moves nothing.
             list_->setCurrentRow(0);
             list_->setFocus(Qt::TabFocusReason);

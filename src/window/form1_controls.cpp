@@ -116,6 +116,10 @@ Form1Controls::Form1Controls()
     transistor.setAlignment(toolkit::Alignment::centre);
     designLabel(oprnold, 5730, 4020, 615, 165, "Quendal", 3, toolkit::designFont(toolkit::kTimesNewRoman, 8.25, false));
 
+    // The one free band beside the parameters wide enough for "структура неизвестна": under
+    // the last line, aligned with the lines, in their font. No control of the design moves.
+    designLabel(structure, 2760, 3300, 3255, 270, "", 15, windowFont);
+
     toolkit::Shape& body = shape(1);
     body.move(270, 90, 1320, 1320);
     body.setShape(toolkit::ShapeKind::rectangle);

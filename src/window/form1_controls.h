@@ -32,6 +32,8 @@ struct Form1Controls {
     toolkit::Label transistor{form};
     toolkit::Label oprnold{form};
     toolkit::ControlArray<toolkit::Shape> shape{1, std::make_unique<toolkit::Shape>(form, 1)};
+    // Not of the design: the record's structure (n-p-n, p-n-p), under the six lines.
+    toolkit::Label structure{form};
 };
 
 // The letter under lead i (0 collector, 1 base, 2 emitter): К, Б, Э, or C, B, E in English.

@@ -56,7 +56,9 @@ constexpr char kHeading[] = QT_TRANSLATE_NOOP("Marking", "Параметры т�
     QT_TRANSLATE_NOOP("Lines", " мВт"),
 };
 [[maybe_unused]] constexpr const char* kLineWords[] = {QT_TRANSLATE_NOOP("Lines", "нет в базе данных"),
-                                                       QT_TRANSLATE_NOOP("Lines", "файл повреждён")};
+                                                       QT_TRANSLATE_NOOP("Lines", "файл повреждён"),
+                                                       QT_TRANSLATE_NOOP("Lines", "структура "),
+                                                       QT_TRANSLATE_NOOP("Lines", "структура неизвестна")};
 
 [[maybe_unused]] constexpr const char* kTipWords[] = {
     QT_TRANSLATE_NOOP("Tips", "нет данных в источниках"), QT_TRANSLATE_NOOP("Tips", "Источники: "),

@@ -139,14 +139,30 @@ def main():
          expect=[r"^Тип, жёлтый, КТ502 нажимаемая кнопка"])
     step(speech, "Enter on the type dot opens its palette", lambda: send("Return"),
          expect=[r"^Палитра типа", r"^жёлтый нажимаемая кнопка"])
-    step(speech, "Down to the next swatch", lambda: send("Down"),
-         expect=[r"^белый нажимаемая кнопка", r"^КТ503$|^КТ503\.$"])
-    step(speech, "Up four times, past yellow, to brown", lambda: send("Up", "Up", "Up", "Up"),
-         expect=[r"^коричневый нажимаемая кнопка", r"^КТ336"])
+    step(speech, "Down to the next swatch: its meaning and its place", lambda: send("Down"),
+         expect=[r"^белый нажимаемая кнопка", r"^КТ503, 8 из 11"])
+    step(speech, "End to the last swatch", lambda: send("End"),
+         expect=[r"^табачный нажимаемая кнопка", r"^КП364, 11 из 11"])
+    step(speech, "Home to the first", lambda: send("Home"),
+         expect=[r"^бордовый нажимаемая кнопка", r"^КТ203, 1 из 11"])
+    step(speech, "Down three times to brown", lambda: send("Down", "Down", "Down"),
+         expect=[r"^коричневый нажимаемая кнопка", r"^КТ336, 4 из 11"])
     step(speech, "Enter chooses: the dot, then the full name and that it has no record", lambda: send("Return"),
          expect=[r"^Тип, коричневый, КТ336 нажимаемая кнопка", r"^КТ336А, нет в базе данных"])
     step(speech, "Tab to the letter dot", lambda: send("Tab"),
          expect=[r"^Группа, бордовый, А нажимаемая кнопка", r"^КТ336А, нет в базе данных"])
+    # Every letter swatch: its description neither dropped inside the colour's name nor read as
+    # a syllable, and its place.
+    step(speech, "Enter opens the letter palette", lambda: send("Return"),
+         expect=[r"^Палитра группы", r"^бордовый нажимаемая кнопка", r"^группа а, 1 из 11"])
+    letters = [("жёлтый", "бэ"), ("тёмно-зелёный", "вэ"), ("голубой", "гэ"), ("синий", "дэ"), ("белый", "е"),
+               ("тёмно-коричневый", "жэ"), ("серебряный", "и"), ("оранжевый", "ка"), ("светло-табачный", "эль и"),
+               ("серый", "эм ка")]
+    for n, (colour, letter) in enumerate(letters, start=2):
+        step(speech, "Down to %s" % colour, lambda: send("Down"),
+             expect=[r"^%s нажимаемая кнопка" % colour, r"^группа %s, %d из 11" % (letter, n)])
+    step(speech, "Esc back to the letter dot", lambda: send("Escape"),
+         expect=[r"^Группа, бордовый, А нажимаемая кнопка"])
 
     # The finder.
     no_frame = r"Ormis \(TO-92\)"
@@ -162,16 +178,26 @@ def main():
     # record's remark not repeated, an empty line's reason.
     step(speech, "Tab to the letter dot", lambda: send("Tab"), expect=[r"^Группа, "])
     step(speech, "Tab to the scheme button", lambda: send("Tab"), expect=[r"^2-точки"])
+    step(speech, "Enter on the scheme button switches, and says so", lambda: send("Return"),
+         expect=[r"Схема: 4-точки"])
+    step(speech, "Space switches back, and says so", lambda: send("space"),
+         expect=[r"Схема: 2-точки"])
     lines = [("Напряжение коллектор-эмиттер", "50 вольт"), ("Импульсный ток коллектора", "200 миллиампер"),
              ("Постоянный ток коллектора", "100 миллиампер"), ("Граничная частота", "нет данных"),
              ("Рассеиваемая мощность", "250 милливатт"),
              ("Статический коэффициент передачи тока", "минимум 200, максимум 500")]
     for quantity, value in lines:
         reason = [r"^нет данных в источниках"] if value == "нет данных" else []
+        # The line's text holds its quantity, so flat review reads it too; the box has no name
+        # besides, which Tab would say twice.
         step(speech, "Tab to the line " + quantity, lambda: send("Tab"),
-             expect=[r"^" + quantity + " только для чтения текст", "^" + value] + reason,
+             expect=[r"^только для чтения текст", "^" + quantity + ", " + value] + reason,
              forbid=[r"выделен", r"=", r"—", r"Uke", r"Источник", r"Справочн"]
              + ([] if reason else [r"нет данных в источниках"]))
+        if quantity.startswith("Напряжение"):
+            step(speech, "flat review reads the line with its quantity", lambda: send("KP_Up"),
+                 expect=[quantity + ", " + value])
+            step(speech, "flat review ends", lambda: send("KP_Subtract"), optional=True)
 
     step(speech, "Ctrl+F again", lambda: send("ctrl+f"), expect=[r"Обозначение транзистора"], forbid=[no_frame])
     step(speech, "typing a name no marking composes", lambda: type_text("kt999"),
@@ -184,7 +210,7 @@ def main():
     echoed(speech, "typing 'kt31'", "kt31")
     step(speech, "Enter on the start of several names", lambda: send("Return"),
          expect=[r"Подходит несколько обозначений: выберите одно из списка"])
-    step(speech, "Down reads the first row", lambda: send("Down"),
+    step(speech, "Tab reads the first row", lambda: send("Tab"),
          expect=[r"^КТ31\S*, есть в базе"])
     step(speech, "Down reads the next row", lambda: send("Down"),
          expect=[r"^КТ31\S*, есть в базе"])

@@ -150,7 +150,7 @@ def press(acc):
 
 
 KEYSYMS = {"Tab": 0xFF09, "Return": 0xFF0D, "Escape": 0xFF1B, "space": 0x20,
-           "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54}
+           "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "Home": 0xFF50, "End": 0xFF57}
 
 
 # The window that typed keys go to; set once it is found.
@@ -197,13 +197,18 @@ def expect_answer(w, name, line, with_record):
     check(found(wait_for(lambda: w.marking_line() == line or None)), "marking line reads %r (got %r)" % (line, w.marking_line()))
     lines = w.lines()
     check(len(lines) == 6, "six parameter lines (got %d)" % len(lines))
-    check(w.line_names() == QUANTITIES, "the six lines are named by their quantities: %r" % w.line_names())
+    # Each line's text starts with its quantity (flat review reads the text), and the box has
+    # no name besides, which would be heard twice.
+    check(len(lines) == 6 and all((l or "").startswith(q + ", ") for l, q in zip(lines, QUANTITIES))
+          and all(n == "" for n in w.line_names()),
+          "the six lines read as their quantities: %r" % lines)
+    values = [(l or "")[len(q) + 2:] for l, q in zip(lines, QUANTITIES)]
     if with_record:
-        check(all(l and "=" not in l and "—" not in l for l in lines),
-              "the six lines read their values without the symbols shown: %r" % lines)
+        check(all(v and "=" not in v and "—" not in v for v in values),
+              "the six lines read their values without the symbols shown: %r" % values)
     else:
-        check(lines[0] == "нет в базе данных" and all(l == "нет данных" for l in lines[1:]),
-              "a name without a record reads 'нет в базе данных': %r" % lines)
+        check(values[:1] == ["нет в базе данных"] and all(v == "нет данных" for v in values[1:]),
+              "a name without a record reads 'нет в базе данных': %r" % values)
 
 
 def expected_place(left, top, width, height):
@@ -243,6 +248,10 @@ def main():
     check(near(extents(labels["КТ502А"], frame), expected_place(42.5, 3772, 2415, 270)),
           "the marking line where it is drawn")
     check("Ctrl+F" in labels["КТ502А"].description, "the marking line's description mentions Ctrl+F")
+    check("Ctrl+F" in frame.description and "F1" in frame.description,
+          "the window's description tells the keys: %r" % frame.description)
+    check("структура p-n-p" in labels and near(extents(labels["структура p-n-p"], frame), expected_place(2760, 3300, 3255, 270)),
+          "the structure under the six lines: %r" % sorted(labels))
     check("Quendal" in labels and near(extents(labels["Quendal"], frame), expected_place(6835, 4002, 615, 165)),
           "the signature where it is drawn")
     for letter, lead_centre in (("К", 783), ("Б", 1250), ("Э", 1717)):
@@ -263,7 +272,7 @@ def main():
     dots = {d.name: d for d in w.dots()}
     check(set(dots) == {"Тип, жёлтый, КТ502", "Группа, бордовый, А"},
           "the two visible dots with their colours: %r" % sorted(dots))
-    check(all(d.description == "КТ502А, есть в базе" for d in dots.values()),
+    check(all(d.description == "КТ502А, есть в базе, структура p-n-p" for d in dots.values()),
           "each dot's description says what the dots compose: %r" % [d.description for d in dots.values()])
     type_dot = dots.get("Тип, жёлтый, КТ502")
     check(type_dot is not None and near(extents(type_dot, frame), expected_place(1050, 1295, 400, 400)),
@@ -274,7 +283,7 @@ def main():
 
     # A choice through the accessible press actions: the type dot, then brown (КТ336).
     press(type_dot)
-    brown = wait_for(lambda: w.button(name="коричневый", description="КТ336"))
+    brown = wait_for(lambda: w.button(name="коричневый", description="КТ336, 4 из 11"))
     check(brown is not None, "pressing the type dot shows its palette, brown meaning КТ336")
     swatches = [b for b in w.buttons() if b not in w.dots() and b.name != "2-точки"]
     check(len(swatches) == 11, "eleven swatches shown (got %d)" % len(swatches))
@@ -284,7 +293,7 @@ def main():
     press(brown)
     expect_answer(w, "КТ336А", "КТ336А", with_record=False)
     check(found(wait_for(lambda: w.button(name="Тип, коричневый, КТ336"))), "the type dot says brown")
-    check(w.button(name="Тип, коричневый, КТ336", description="КТ336А, нет в базе данных") is not None,
+    check(w.button(name="Тип, коричневый, КТ336", description="КТ336А, нет в базе данных, структура неизвестна") is not None,
           "the type dot's description tells the name has no record")
 
     if tree_file:
@@ -301,14 +310,20 @@ def main():
     keys("Down", "Down", "Down", "Down", "Down", "space")  # brown + 5 = dark green, КТ3102
     expect_answer(w, "КТ3102А", "КТ3102А", with_record=True)
     keys("Tab", "Return")
-    check(found(wait_for(lambda: w.focused_description() == "А" or None)),
+    check(found(wait_for(lambda: w.focused_description() == "группа а, 1 из 11" or None)),
           "Enter on the letter dot opens the letter palette on А")
+    keys("End")
+    check(found(wait_for(lambda: w.focused_description() == "группа эм ка, 11 из 11" or None)),
+          "End goes to the last swatch, its place told: %r" % w.focused_description())
+    keys("Home")
+    check(found(wait_for(lambda: w.focused_description() == "группа а, 1 из 11" or None)),
+          "Home goes back to the first")
     keys("Up", "Return")  # past the first swatch to the last: М(К)
     expect_answer(w, "КТ3102М(К)", "КТ3102М(К)", with_record=True)
 
     # Esc leaves the palette and the name unchanged.
     keys("space", "Down", "Escape")
-    check(found(wait_for(lambda: w.button(description="М(К)") is None or None)), "Esc closes the palette")
+    check(found(wait_for(lambda: w.button(description="группа эм ка, 11 из 11") is None or None)), "Esc closes the palette")
     check(found(wait_for(lambda: w.focused_name().startswith("Группа,") or None)), "Esc returns to the letter dot")
     expect_answer(w, "КТ3102М(К)", "КТ3102М(К)", with_record=True)
 
@@ -325,11 +340,11 @@ def main():
 
     # The month through the press action, the year from the keyboard.
     press(w.button(prefix="Месяц,"))
-    may = wait_for(lambda: w.button(name="салатовый", description="май"))
+    may = wait_for(lambda: w.button(name="салатовый", description="май, 5 из 12"))
     check(may is not None, "the month palette offers May")
     press(may)
     expect_answer(w, "КТ351А", "КТ351А  май 1985", with_record=True)
-    keys(*(["Tab"] * 10))  # from the scheme button: the six lines, then the dots from the type on
+    keys("Tab")  # from the month dot, which the press gave the focus
     check(found(wait_for(lambda: w.focused_name().startswith("Год,") or None)), "Tab reaches the year dot")
     keys("space", "Right", "space")
     expect_answer(w, "КТ351А", "КТ351А  май 1986", with_record=True)

@@ -95,8 +95,8 @@ TEST_F(Accessible, EveryPaintedLabelIsStaticTextWhereItIsDrawn)
     EXPECT_EQ(form->text(QAccessible::Name), q("Ormis (TO-92)  версия 2.0"));
 
     const auto& ui = w.form.controls();
-    const std::vector<const ormis::toolkit::Label*> labels{&ui.text1,  &ui.transistor, &ui.oprnold,
-                                                           &ui.vyv(0), &ui.vyv(1),     &ui.vyv(2)};
+    const std::vector<const ormis::toolkit::Label*> labels{&ui.text1,  &ui.transistor, &ui.oprnold, &ui.vyv(0),
+                                                           &ui.vyv(1), &ui.vyv(2),     &ui.structure};
     for (const ormis::toolkit::Label* label : labels) {
         SCOPED_TRACE(label->caption().toStdString());
         QAccessibleInterface* found = find(form, QAccessible::StaticText, label->caption());
@@ -117,12 +117,16 @@ TEST_F(Accessible, EveryPaintedLabelIsStaticTextWhereItIsDrawn)
     EXPECT_NE(find(form, QAccessible::StaticText, q("Quendal")), nullptr);
     EXPECT_NE(find(form, QAccessible::Button, q("2-точки")), nullptr);
 
-    // Reading order: the heading before the six lines, the lines before the marking line.
+    // Reading order: the heading before the six lines, the lines before the structure and the
+    // marking line.
     const int headingAt = form->indexOfChild(find(form, QAccessible::StaticText, ui.text1.caption()));
     const int firstLine = form->indexOfChild(QAccessible::queryAccessibleInterface(ui.Text2.widget()));
+    const int lastLine = form->indexOfChild(QAccessible::queryAccessibleInterface(ui.Text7.widget()));
+    const int structure = form->indexOfChild(find(form, QAccessible::StaticText, q("структура p-n-p")));
     const int markingLine = form->indexOfChild(find(form, QAccessible::StaticText, ui.transistor.caption()));
     EXPECT_LT(headingAt, firstLine);
-    EXPECT_LT(firstLine, markingLine);
+    EXPECT_LT(lastLine, structure);
+    EXPECT_LT(structure, markingLine);
 }
 
 TEST_F(Accessible, DotsAreButtonsNamedByWhatTheyDecideAtTheirDrawnPlace)
@@ -141,7 +145,7 @@ TEST_F(Accessible, DotsAreButtonsNamedByWhatTheyDecideAtTheirDrawnPlace)
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->role(), QAccessible::Button);
         EXPECT_EQ(iface->text(QAccessible::Name), q(d.name));
-        EXPECT_EQ(iface->text(QAccessible::Description), q("КТ502А, есть в базе")) << "what the dots compose";
+        EXPECT_EQ(iface->text(QAccessible::Description), q("КТ502А, есть в базе, структура p-n-p")) << "what the dots compose";
         EXPECT_TRUE(iface->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()).isEmpty())
             << "as Qt's own buttons: a reader would say the key names";
         EXPECT_EQ(iface->state().invisible, !d.shown);
@@ -163,7 +167,7 @@ TEST_F(Accessible, PressActionsChooseAsClicksDoAndEveryChangeIsAnnounced)
     QAccessibleInterface* brown = QAccessible::queryAccessibleInterface(w.swatchWidget(3));
     EXPECT_EQ(brown->role(), QAccessible::Button);
     EXPECT_EQ(brown->text(QAccessible::Name), q("коричневый"));
-    EXPECT_EQ(brown->text(QAccessible::Description), q("КТ336"));
+    EXPECT_EQ(brown->text(QAccessible::Description), q("КТ336, 4 из 11")) << "its meaning and its place";
     EXPECT_TRUE(brown->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()).isEmpty());
     EXPECT_FALSE(brown->state().invisible);
     // The swatches lie in their palette's pane, which says which palette it is.
@@ -181,7 +185,7 @@ TEST_F(Accessible, PressActionsChooseAsClicksDoAndEveryChangeIsAnnounced)
     EXPECT_EQ(w.heading(), q("Параметры транзистора КТ336А"));
     EXPECT_EQ(w.openPalette(), -1);
     EXPECT_EQ(dot(7)->text(QAccessible::Name), q("Тип, коричневый, КТ336"));
-    EXPECT_EQ(dot(7)->text(QAccessible::Description), q("КТ336А, нет в базе данных"));
+    EXPECT_EQ(dot(7)->text(QAccessible::Description), q("КТ336А, нет в базе данных, структура неизвестна"));
 
     std::set<QString> renamed;
     for (const auto& [type, name] : events)

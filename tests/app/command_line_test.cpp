@@ -51,9 +51,17 @@ protected:
     void SetUp() override
     {
         fs::create_directories(dir / "empty");
-        using ormis::test::transistor;
-        ormis::test::writeDb(database, {transistor(std::string("КТ3107Б"), 45, 200, 100, 200, 300, std::string("120(-)220")),
-                                        transistor(std::string("КТ3102Л(И)"), 20, 200, 100, 300, 250, std::string("-"))});
+        using ormis::test::annotatedTransistor;
+        // Today's table with the structure column, which --name tells after the name.
+        auto columns = ormis::test::annotatedTransistorColumns();
+        columns.push_back({"structure", ormis::jet::ColumnType::Text, 20});
+        auto kt3107b = annotatedTransistor("КТ3107Б", {45.0f, 200.0f, 100.0f, 200.0f, 300.0f, std::string("120(-)220")},
+                                           std::string(), std::string());
+        kt3107b.push_back(std::string("p-n-p"));
+        auto kt3102li = annotatedTransistor("КТ3102Л(И)", {20.0f, 200.0f, 100.0f, 300.0f, 250.0f, std::string("-")},
+                                            std::string(), std::string());
+        kt3102li.push_back(ormis::jet::Value());
+        ormis::test::writeDb(database, {kt3107b, kt3102li}, columns);
     }
     std::string withDatabase(const std::string& arguments) const
     {
@@ -70,11 +78,11 @@ TEST_F(CommandLine, NamePrintsTheMarkingAndTheSixLines)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"--name kt3107b",
-         "КТ3107Б\nСхема: 4-точки\nТип: голубой\nГруппа: жёлтый\n"
+         "КТ3107Б\nструктура p-n-p\nСхема: 4-точки\nТип: голубой\nГруппа: жёлтый\n"
          "Uke= 45 В\nIk_имп= 200 мА\nIk= 100 мА\nFгр= 200 МГц\nPрасс= 300 мВт\n"
          "Стат.коэфф.перед.(мин(типовой)макс.)= 120(-)220\n"},
         {"--name kt3107b --lang en",
-         "KT3107B\nScheme: 4 dots\nType: light blue\nGroup: yellow\n"
+         "KT3107B\nstructure p-n-p\nScheme: 4 dots\nType: light blue\nGroup: yellow\n"
          "Uce= 45 V\nIc_pulse= 200 mA\nIc= 100 mA\nfT= 200 MHz\nPdiss= 300 mW\n"
          "DC current gain hFE (min(typ)max)= 120(-)220\n"},
     };
@@ -112,7 +120,7 @@ TEST_F(CommandLine, NamesAreReadAsTheFinderReadsThem)
     }
     // The lines as the window shows them for a name without a record: the note, then five empty ones.
     EXPECT_EQ(runOrmis(dir, withDatabase("--name КТ203А")).out,
-              "КТ203А\nСхема: 2-точки\nТип: бордовый\nГруппа: бордовый\nнет в базе данных\n\n\n\n\n\n");
+              "КТ203А\nструктура неизвестна\nСхема: 2-точки\nТип: бордовый\nГруппа: бордовый\nнет в базе данных\n\n\n\n\n\n");
 }
 
 TEST_F(CommandLine, DatabaseErrorsEndWithStatusTwoAndTheEnginesNumber)

@@ -33,6 +33,8 @@ void openFirst(RunningWindow& w, int p)
 
 }  // namespace
 
+// A press that opens no other palette closes the open one: its own dot again, a hidden dot,
+// the body or empty surface.
 TEST(DotPress, WhichPaletteAPressLeavesOpen)
 {
     const PressCase cases[] = {
@@ -48,14 +50,14 @@ TEST(DotPress, WhichPaletteAPressLeavesOpen)
         {"hidden dot 8 in the two-dot scheme", 2, -1, kDot8, Qt::LeftButton, {}, -1},
         {"hidden dot 6 in the four-dot scheme", 4, -1, kDot6, Qt::LeftButton, {}, -1},
         {"hidden dot 7 in the four-dot scheme", 4, -1, kDot7, Qt::LeftButton, {}, -1},
-        {"hidden dot 7 with palette 2 open", 4, 2, kDot7, Qt::LeftButton, {}, 2},
+        {"hidden dot 7 with palette 2 open", 4, 2, kDot7, Qt::LeftButton, {}, -1},
         {"dot 6 while palette 0 is open", 2, 0, kDot6, Qt::LeftButton, {}, 1},
-        {"dot 7 again while palette 0 is open", 2, 0, kDot7, Qt::LeftButton, {}, 0},
+        {"dot 7 again while palette 0 is open", 2, 0, kDot7, Qt::LeftButton, {}, -1},
         {"dot 10 while palette 3 is open", 4, 3, kDot10, Qt::LeftButton, {}, 4},
         {"dot 8 while palette 5 is open", 4, 5, kDot8, Qt::LeftButton, {}, 2},
-        {"empty surface while palette 0 is open", 2, 0, kEmptySurface, Qt::LeftButton, {}, 0},
-        {"body between the dots while palette 4 is open", 4, 4, kBodyBetweenDots, Qt::LeftButton, {}, 4},
-        {"right button on empty surface", 2, 1, kEmptySurface, Qt::RightButton, {}, 1},
+        {"empty surface while palette 0 is open", 2, 0, kEmptySurface, Qt::LeftButton, {}, -1},
+        {"body between the dots while palette 4 is open", 4, 4, kBodyBetweenDots, Qt::LeftButton, {}, -1},
+        {"right button on empty surface", 2, 1, kEmptySurface, Qt::RightButton, {}, -1},
     };
     for (const PressCase& c : cases) {
         SCOPED_TRACE(c.name);

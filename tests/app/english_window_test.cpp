@@ -2,7 +2,9 @@
 // reader's names in English, names in datasheet Latin, and no visible or spoken text of the
 // window left in Russian but the stored remarks, which are data.
 #include "running_window.h"
+#include "app/answer_copy.h"
 #include "window/find_popup.h"
+#include "window/help_window.h"
 #include "window/interface_language.h"
 #include "session/record_words.h"
 #include "window/shown_text.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,6 +74,12 @@ protected:
             texts << box->text() << box->toolTipText();
         for (int i = 0; i < 3; ++i)
             texts << ui.vyv(i).caption();
+        // What the window says of itself: the tips of the dots and the button, the structure,
+        // the copied answer, the help and the About.
+        texts << ui.structure.caption() << ui.sw.widget()->toolTip() << ormis::app::answerText(w->form);
+        for (int k = 6; k <= 11; ++k)
+            texts << ui.shape(k).toolTipText();
+        texts << ormis::window::helpText() << ormis::window::aboutText(q("2.0"), q("trans.mdb"));
         for (int i = 0; i < ormis::marking::kSwatchCount; ++i)
             texts << ui.cv(i).toolTipText() << ui.cv(i).widget()->accessibleName()
                   << ui.cv(i).widget()->accessibleDescription();
@@ -106,9 +115,9 @@ TEST_F(EnglishWindow, HeadingLinesAndSwatchesReadInEnglish)
               (std::array<QString, 6>{"Uce= 25 V", "Ic_pulse= 350 mA", "Ic= 150 mA", "fT= —", "Pdiss= 350 mW",
                                       "DC current gain hFE (min(typ)max)= 40(-)120"}));
     EXPECT_EQ(ui.Text5.toolTipText(), "no figure in the sources\n" + q(kRemark) + "\nSource: radiolibrary.ru");
-    EXPECT_EQ(ui.cv(6).toolTipText(), "yellow");
-    EXPECT_EQ(ui.cv(6).widget()->accessibleDescription(), "KT502");
-    EXPECT_EQ(ui.cv(20).widget()->accessibleDescription(), "L(I)");
+    EXPECT_EQ(ui.cv(6).toolTipText(), "yellow — KT502");
+    EXPECT_EQ(ui.cv(6).widget()->accessibleDescription(), "KT502, 7 of 11");
+    EXPECT_EQ(ui.cv(20).widget()->accessibleDescription(), "group L(I), 10 of 11");
     EXPECT_EQ((QStringList{ui.vyv(0).caption(), ui.vyv(1).caption(), ui.vyv(2).caption()}),
               (QStringList{"C", "B", "E"}));
     // Four dots, a month and a year chosen: the date in English.
@@ -116,7 +125,19 @@ TEST_F(EnglishWindow, HeadingLinesAndSwatchesReadInEnglish)
     w->pressDot(10);
     w->clickSwatch(46);  // салатовый: May
     EXPECT_EQ(w->markingLine(), "KT351A  May 1985");
-    EXPECT_EQ(ui.cv(46).toolTipText(), "lime green");
+    EXPECT_EQ(ui.cv(46).toolTipText(), "lime green — May");
+    EXPECT_EQ(ui.shape(10).toolTipText(), "Month: lime green — May. Press to choose its colour.");
+    EXPECT_EQ(ui.structure.caption(), "structure unknown");
+}
+
+TEST_F(EnglishWindow, CtrlCCopiesTheAnswerInEnglish)
+{
+    ASSERT_TRUE(w->loaded);
+    w->key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "KT502A\nstructure unknown\nKT502A transistor parameters\nUce= 25 V\nIc_pulse= 350 mA\nIc= 150 mA\n"
+              "fT= —\nPdiss= 350 mW\nDC current gain hFE (min(typ)max)= 40(-)120\n" +
+                  q(kRemark) + "\nSource: radiolibrary.ru\n");
 }
 
 TEST_F(EnglishWindow, NothingLeftInRussian)

@@ -138,8 +138,8 @@ TEST(Faces, TheDesktopWindowShowsWhatTheCoreHolds)
     }
 }
 
-// --name answers a find with what the window shows after it: the name, its scheme and
-// colours, and the six lines; a broken database with the engine's number and status 2.
+// --name answers a find with what the window shows after it: the name, its structure, its
+// scheme and colours, and the six lines; a broken database with the engine's number and status 2.
 TEST(Faces, NameReportPrintsWhatAFindLeaves)
 {
     for (const FaceCase& c : test::faceCases()) {
@@ -166,11 +166,12 @@ TEST(Faces, NameReportPrintsWhatAFindLeaves)
             std::vector<std::string> printed;
             while (std::getline(said, line))
                 printed.push_back(line);
-            ASSERT_EQ(printed.size(), 10u) << out.str();
+            ASSERT_EQ(printed.size(), 11u) << out.str();
             EXPECT_EQ(printed[0], core.marking.trname);
-            EXPECT_EQ(printed[1], "Схема: " + core.schemeCaption());
+            EXPECT_EQ(printed[1], session::structureText(core.record()));
+            EXPECT_EQ(printed[2], "Схема: " + core.schemeCaption());
             const auto lines = session::shownLines(core.record());
-            EXPECT_EQ(std::vector<std::string>(printed.begin() + 4, printed.end()),
+            EXPECT_EQ(std::vector<std::string>(printed.begin() + 5, printed.end()),
                       std::vector<std::string>(lines.begin(), lines.end()));
         }
     }

@@ -349,3 +349,25 @@ TEST(FindByName, MarkingLineTooltipNamesTheKeys)
     ASSERT_TRUE(w.loaded);
     EXPECT_TRUE(w.form.controls().transistor.toolTipText().contains(q("Ctrl+F")));
 }
+
+// Tab goes into the list at its first row, as Down does, for a reader to start there; a closed
+// finder leaves no row behind in a reader's tree.
+TEST(FindByName, TabEntersTheListAtItsFirstRowAndAClosedFinderKeepsNone)
+{
+    RunningWindow w;
+    ASSERT_TRUE(w.loaded);
+    FindPopup* popup = openFinder(w);
+    ASSERT_NE(popup, nullptr);
+    ormis::test::typeText(&popup->field(), q("kt313"));
+    QTest::keyClick(&popup->field(), Qt::Key_Tab);
+    EXPECT_TRUE(popup->list().hasFocus());
+    EXPECT_EQ(popup->list().currentRow(), 0);
+    EXPECT_EQ(popup->list().currentItem()->text(), q("КТ313А"));
+    QTest::keyClick(&popup->list(), Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(popup->list().count(), 0);
+    // Opened again, it offers every name anew.
+    popup = openFinder(w);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_GT(popup->list().count(), 0);
+}

@@ -45,14 +45,14 @@ std::array<QLineEdit*, 6> boxes(RunningWindow& w)
             ui.Text5.lineEdit(), ui.Text6.lineEdit(), ui.Text7.lineEdit()};
 }
 
-// A line as a screen reader reads it: its name, then its text.
+// A line as a screen reader reads it: its text, which names its quantity, and no name besides.
 QString spoken(QLineEdit* box)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
     QAccessibleTextInterface* text = iface ? iface->textInterface() : nullptr;
-    if (!text)
+    if (!text || !iface->text(QAccessible::Name).isEmpty())
         return {};
-    return iface->text(QAccessible::Name) + q(": ") + text->text(0, text->characterCount());
+    return text->text(0, text->characterCount());
 }
 
 // The tooltip the form shows for the point, as a resting pointer asks for it.
@@ -83,8 +83,8 @@ TEST(ParameterTips, ALineWithAValueAndOneWithoutTellWhereFromAndWhy)
     };
     EXPECT_EQ(description(b[0]), QString()) << "not the tooltip in its place";
     EXPECT_EQ(description(b[3]), q("нет данных в источниках"));
-    EXPECT_EQ(spoken(b[0]), q("Напряжение коллектор-эмиттер: 40 вольт"));
-    EXPECT_EQ(spoken(b[3]), q("Граничная частота: нет данных"));
+    EXPECT_EQ(spoken(b[0]), q("Напряжение коллектор-эмиттер, 40 вольт"));
+    EXPECT_EQ(spoken(b[3]), q("Граничная частота, нет данных"));
     EXPECT_EQ(w.form.controls().text1.toolTipText(), q(kAbout)) << "the heading";
 
     const auto& heading = w.form.controls().text1;
@@ -124,7 +124,7 @@ TEST(ParameterTips, AnOlderDatabaseShowsNoTooltipsAndRaisesNothing)
     w.pressDot(6);
     w.clickSwatch(11);
     EXPECT_EQ(w.parameterLines()[5], q("Стат.коэфф.перед.(мин(типовой)макс.)= 40(-)120"));
-    EXPECT_EQ(spoken(boxes(w)[5]), q("Статический коэффициент передачи тока: минимум 40, максимум 120"));
+    EXPECT_EQ(spoken(boxes(w)[5]), q("Статический коэффициент передачи тока, минимум 40, максимум 120"));
     EXPECT_EQ(w.form.controls().text1.toolTipText(), QString());
     for (QLineEdit* box : boxes(w)) {
         EXPECT_EQ(box->toolTip(), QString());

@@ -78,3 +78,36 @@ TEST(SpokenLines, ALineNoteKeepsOnlyWhatIsTrueOfTheLine)
     record.notes = {};
     EXPECT_EQ(lineNote(record, 0), "") << "without notes nothing is claimed";
 }
+
+// The structure is told from the record, the same words for every face.
+TEST(SpokenLines, TheStructureIsToldOrSaidToBeUnknown)
+{
+    struct Case {
+        const char* name;
+        bool found;
+        const char* stored;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"n-p-n", true, "n-p-n", "структура n-p-n"},
+        {"p-n-p with blanks around it", true, " p-n-p ", "структура p-n-p"},
+        {"a record without one", true, "", "структура неизвестна"},
+        {"only blanks", true, "  ", "структура неизвестна"},
+        {"no record of the name", false, "", "структура неизвестна"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Record record = recordNotFound();
+        record.found = c.found;
+        record.notes.structure = c.stored;
+        EXPECT_EQ(ormis::session::structureText(record), c.told);
+    }
+    const ormis::session::Say english = [](const char*, std::string_view word) {
+        return word == "структура " ? std::string("structure ") : std::string("structure unknown");
+    };
+    Record npn = recordNotFound();
+    npn.found = true;
+    npn.notes.structure = "n-p-n";
+    EXPECT_EQ(ormis::session::structureText(npn, english), "structure n-p-n");
+    EXPECT_EQ(ormis::session::structureText(recordNotFound(), english), "structure unknown");
+}

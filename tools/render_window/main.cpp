@@ -1,15 +1,21 @@
 // Renders the main window to a PNG, for the README and for looking at it by eye:
 // as start-up leaves it, or after a few clicks made where a user would make them, or with
 // the finder open (Ctrl+F) and a text typed into it; the finder lies inside the window.
-//   ormis_render_window OUT.png [lang:en] [dot:K] [swatch:I] [scheme] [find:TEXT] [key:NAME] ...
-// lang:en, first if given, draws the English window.
+//   ormis_render_window OUT.png [lang:en] [dot:K] [swatch:I] [scheme] [find:TEXT] [key:NAME] [tip:I] [help] [about] ...
+// lang:en, first if given, draws the English window. tip:I rests the pointer on swatch I (its
+// palette open) and draws the window with the tooltip shown; help draws the help window F1 opens, about its About page.
 #include "app/form1.h"
+#include "app/window_guide.h"
 #include "typing.h"
 #include "window/interface_language.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
+#include <QScreen>
+#include <QToolTip>
 #include <QKeySequence>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -26,6 +32,10 @@ QPoint pixelAt(double x, double y)
 {
     return QPoint(int(std::lround(x / kTwipsPerPixel)), int(std::lround(y / kTwipsPerPixel)));
 }
+
+// What the picture shows: the window, the window with a tooltip over it, or the help window.
+enum class Shown { window, tooltip, help };
+Shown shown = Shown::window;
 
 bool act(ormis::app::Form1& form, const std::string& step)
 {
@@ -45,6 +55,18 @@ bool act(ormis::app::Form1& form, const std::string& step)
         QApplication::processEvents();
         if (QWidget* focus = QApplication::focusWidget())
             ormis::test::typeText(focus, QString::fromStdString(step.substr(5)));
+    } else if (step.rfind("tip:", 0) == 0) {
+        QWidget* swatch = form.controls().cv(std::stoi(step.substr(4))).widget();
+        const QPoint centre = swatch->rect().center();
+        QHelpEvent help(QEvent::ToolTip, centre, swatch->mapToGlobal(centre));
+        QApplication::sendEvent(swatch, &help);
+        shown = Shown::tooltip;
+    } else if (step == "help") {
+        QTest::keyClick(surface->windowHandle(), Qt::Key_F1);
+        shown = Shown::help;
+    } else if (step == "about") {
+        form.guide().showAbout();
+        shown = Shown::help;
     } else if (step.rfind("key:", 0) == 0) {
         // A key by its name, e.g. key:Down, key:Return, to whatever has the focus.
         const QKeySequence key = QKeySequence::fromString(QString::fromStdString(step.substr(4)));
@@ -86,5 +108,20 @@ int main(int argc, char* argv[])
     for (int i = firstStep; i < argc; ++i)
         if (!act(form, argv[i]))
             return 2;
-    return form.widget().grab().toImage().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    QApplication::processEvents();
+    QImage picture = form.widget().grab().toImage();
+    if (shown == Shown::help) {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != &form.widget() && window->isVisible() && !window->inherits("QTipLabel"))
+                picture = window->grab().toImage();
+    } else if (shown == Shown::tooltip) {
+        // The tooltip is a window of its own, drawn over the window's picture where it stands.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->inherits("QTipLabel") && window->isVisible()) {
+                QPainter painter(&picture);
+                const QPoint at = form.widget().mapFromGlobal(window->pos());
+                painter.drawImage(at, window->grab().toImage());
+            }
+    }
+    return picture.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
