@@ -250,11 +250,11 @@ TEST_F(CommandLine, ANameMissedInAShortTableSaysTheFileIsDamaged)
         bytes.put('\3');
     }
     const std::pair<const char*, const char*> cases[] = {
-        {"--name КТ203А", "КТ203А\nСхема: 2-точки\nТип: бордовый\nГруппа: бордовый\n"
+        {"--name КТ203А", "КТ203А\nструктура неизвестна\nСхема: 2-точки\nТип: бордовый\nГруппа: бордовый\n"
                          "файл повреждён\nзаписей прочитано: 2\nзаписей по описанию таблицы: 3\n\n\n\n"},
-        {"--name КТ203А --lang en", "KT203A\nScheme: 2 dots\nType: claret\nGroup: claret\n"
+        {"--name КТ203А --lang en", "KT203A\nstructure unknown\nScheme: 2 dots\nType: claret\nGroup: claret\n"
                                    "the file is damaged\nrecords read: 2\nrecords the table definition counts: 3\n\n\n\n"},
-        {"--name kt3107b", "КТ3107Б\nСхема: 4-точки\nТип: голубой\nГруппа: жёлтый\n"
+        {"--name kt3107b", "КТ3107Б\nструктура p-n-p\nСхема: 4-точки\nТип: голубой\nГруппа: жёлтый\n"
                           "Uke= 45 В\nIk_имп= 200 мА\nIk= 100 мА\nFгр= 200 МГц\nPрасс= 300 мВт\n"
                           "Стат.коэфф.перед.(мин(типовой)макс.)= 120(-)220\n"},
     };

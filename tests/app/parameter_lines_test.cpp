@@ -154,9 +154,9 @@ TEST(ParameterLines, ANameMissedInATableShortOfItsCountSaysTheFileIsDamaged)
               (Lines{q("файл повреждён"), q("записей прочитано: 5"), q("записей по описанию таблицы: 7"), {}, {}, {}}));
     QAccessibleInterface* dot = QAccessible::queryAccessibleInterface(w.dotStop(6));
     ASSERT_NE(dot, nullptr);
-    EXPECT_EQ(dot->text(QAccessible::Description), q("КТ502Б, файл повреждён"));
+    EXPECT_EQ(dot->text(QAccessible::Description), q("КТ502Б, файл повреждён, структура неизвестна"));
     w.pressDot(6);
     w.clickSwatch(11);  // back to "А": КТ502А is read
     EXPECT_EQ(w.parameterLines(), kKT502A);
-    EXPECT_EQ(dot->text(QAccessible::Description), q("КТ502А, есть в базе"));
+    EXPECT_EQ(dot->text(QAccessible::Description), q("КТ502А, есть в базе, структура неизвестна"));
 }

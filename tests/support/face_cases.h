@@ -109,7 +109,8 @@ struct FaceState {
     std::array<bool, 6> visible{};
     int openPalette = -1;
     std::string focus;  // "dot K", "swatch I", or empty where the case does not check it
-    // What the dots compose and whether the database has it, as the desktop's dots describe it.
+    // What the dots compose, whether the database has it and its structure, as the desktop's dots
+    // describe it.
     std::string result;
     bool failed = false;
     bool operator==(const FaceState&) const = default;
@@ -137,7 +138,7 @@ inline FaceState stateOf(const session::Session& s)
     }
     state.openPalette = s.openPalette();
     state.failed = s.error().has_value();
-    state.result = marking::spokenResult(s.marking.trname, s.answer());
+    state.result = marking::spokenResult(s.marking.trname, s.answer()) + ", " + session::structureText(s.record());
     return state;
 }
 
