@@ -41,6 +41,15 @@ EMSCRIPTEN_KEEPALIVE const char* ormis_open()
     return state();
 }
 
+EMSCRIPTEN_KEEPALIVE const char* ormis_state() { return state(); }
+
+// "ru" or "en": the words of every later answer; anything else leaves them as they were.
+EMSCRIPTEN_KEEPALIVE void ormis_set_language(const char* code)
+{
+    if (code)
+        theWindow().setLanguage(code);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* ormis_layout() { return handOut(ormis::web::layoutJson(theWindow())); }
 
 EMSCRIPTEN_KEEPALIVE const char* ormis_press_dot(int k)

@@ -45,6 +45,14 @@ public:
     };
     FindResult find(std::string_view typed);
 
+    // "ru" or "en"; the page's words follow it.
+    void setLanguage(std::string_view code)
+    {
+        if (code == "ru" || code == "en")
+            language = std::string(code);
+    }
+    bool english() const { return language == "en"; }
+
     bool isPaletteOpen(int p) const { return session.isOpen(p); }
     const std::string& heading() const { return session.heading(); }
     const std::string& markingLine() const { return session.markingLine(); }
@@ -58,6 +66,7 @@ public:
     const marking::MarkingState& marking() const { return session.marking; }
 
     session::Session session;
+    std::string language = "ru";
 };
 
 }  // namespace ormis::web

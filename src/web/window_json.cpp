@@ -3,6 +3,7 @@
 #include "lookup/quantities.h"
 #include "marking/spoken_marking.h"
 #include "marking/swatch_table.h"
+#include "web/page_texts.h"
 #include "window/finder_texts.h"
 #include "window/package_geometry.h"
 #include "window/palette_geometry.h"
@@ -72,7 +73,7 @@ void palettes(JsonWriter& json, const WebWindow& w)
         const auto& palette = marking::kPalettes[p];
         const float left = window::pall(p, bodyLeft, float(el.wel[1]));
         json.beginObject().key("p").value(p).key("role").value(roleName(palette.role));
-        json.key("label").value(marking::paletteRole(p));
+        json.key("label").value(marking::paletteRole(p)).key("name").value(marking::paletteName(p));
         json.key("scheme").value(palette.scheme).key("dot").value(palette.dot);
         json.key("panel");
         rect(json, left, marking::kPalettes[p].palt, window::panelWidth(), window::panelHeight(p));
@@ -81,6 +82,7 @@ void palettes(JsonWriter& json, const WebWindow& w)
         for (int i = palette.first; i <= palette.last; ++i, top = window::nextSwatchTop(top)) {
             json.beginObject().key("i").value(i).key("colour").value(cssColour(marking::colour(i, w.colours())));
             json.key("name").value(marking::tooltip(i)).key("meaning").value(marking::swatchMeaning(i));
+            json.key("spoken").value(marking::spokenColour(i));
             json.key("rect");
             rect(json, window::swatchLeft(left), top, window::wcv, window::hcv);
             json.endObject();
@@ -106,6 +108,11 @@ const char* focusName(session::Focus::On on)
 
 }  // namespace
 
+std::string structureOf(const lookup::Record& record)
+{
+    return record.found && !record.notes.structure.empty() ? record.notes.structure : std::string(kStructureUnknown);
+}
+
 std::string layoutJson(const WebWindow& w)
 {
     JsonWriter json;
@@ -114,6 +121,8 @@ std::string layoutJson(const WebWindow& w)
     rect(json, 0, 0, window.wf, window.hf);
     json.key("stage");
     rect(json, kStage[0], kStage[1], kStage[2], kStage[3]);
+    // Which elements of the table are the body, its top face and the leads.
+    json.key("body").value(1).key("face").value(2).key("leads").beginArray().value(3).value(4).value(5).endArray();
     json.key("leadColour").value(cssColour(w.colours().silver));
     json.key("leadLetters").beginArray();
     for (const char* letter : window::kLeadLetters)
@@ -128,6 +137,9 @@ std::string layoutJson(const WebWindow& w)
     json.key("texts").beginObject();
     json.key("markingTip").value(window::kMarkingLineTip).key("noSuchName").value(window::kNoSuchNameMessage);
     json.key("keysHint").value(window::kFinderKeysHint).key("hasRecord").value(window::kHasRecordMark);
+    json.key("several").value(window::kSeveralNamesMessage);
+    for (const PageText& text : kPageTexts)
+        json.key(text.key).value(text.text);
     json.endObject();
     return json.endObject().text();
 }
@@ -144,7 +156,14 @@ std::string stateJson(const WebWindow& w)
     json.endArray().key("tips").beginArray();
     for (const auto& tip : w.tips())
         json.value(tip);
+    json.endArray().key("spoken").beginArray();
+    for (std::size_t n = 0; n < lookup::kQuantityCount; ++n) {
+        json.beginObject().key("name").value(session::spokenName(n)).key("value").value(session::spokenValue(w.session.record(), n));
+        json.key("note").value(session::lineNote(w.session.record(), n)).endObject();
+    }
     json.endArray();
+    json.key("structure").value(structureOf(w.session.record()));
+    json.key("result").value(marking::spokenResult(w.marking().trname, w.session.hasRecord()));
     json.key("dots").beginArray();
     for (int p = 0; p < marking::kPaletteCount; ++p) {
         const int k = marking::kPalettes[p].dot;

@@ -1,4 +1,4 @@
-// An automated audit with axe-core: no violation of WCAG 2.0 / 2.1 level A or AA, on the
+// An automated audit with axe-core: no violation of WCAG 2.0 / 2.1 / 2.2 level A or AA, on the
 // desktop and on a phone, in each state the page has: at start, a palette open, four
 // dots with the month palette open, the finder with its list, and its message.
 import { readFileSync } from 'node:fs';
@@ -12,7 +12,7 @@ const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/
 async function audit(page, what) {
   if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.addScriptTag({ content: axeSource });
   const result = await page.evaluate(() => window.axe.run(document, {
-    runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+    runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] },
   }));
   const violations = result.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
   check.equal(violations, [], `${what}: axe finds no violation`);
