@@ -28,7 +28,11 @@
     const first = (navigator.languages && navigator.languages[0]) || navigator.language || '';
     return first.toLowerCase().startsWith('ru') ? 'ru' : 'en';
   };
-  let language = ['ru', 'en'].includes(storedLanguage()) ? storedLanguage() : browserLanguage();
+  // The languages the core words its answers in; the switch offers those only, and a browser
+  // asking for another gets the first.
+  const CORE_LANGUAGES = ['ru'];
+  const offered = (code) => (CORE_LANGUAGES.includes(code) ? code : CORE_LANGUAGES[0]);
+  let language = offered(storedLanguage() || browserLanguage());
   const pageWord = (key) => (layout && layout.texts[key]) || pageWords[language][key] || pageWords.ru[key] || '';
 
   const call = (name, ...args) => JSON.parse(core.ccall(name, 'string', args.map(() => 'number'), args));
@@ -546,11 +550,13 @@
   }
 
   for (const b of document.querySelectorAll('#languages button')) {
+    b.hidden = !CORE_LANGUAGES.includes(b.dataset.lang);
     b.addEventListener('click', () => {
       try { localStorage.setItem(STORED_LANGUAGE, b.dataset.lang); } catch (e) { /* not kept: private mode */ }
       useLanguage(b.dataset.lang);
     });
   }
+  $('languages').hidden = CORE_LANGUAGES.length < 2;
   showPageWords();
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') fail('noWebAssembly');
   else if (typeof window.createOrmis !== 'function') fail('coreFailed');
