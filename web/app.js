@@ -35,18 +35,33 @@
   let language = offered(storedLanguage() || browserLanguage());
   const pageWord = (key) => (layout && layout.texts[key]) || pageWords[language][key] || pageWords.ru[key] || '';
 
-  const call = (name, ...args) => JSON.parse(core.ccall(name, 'string', args.map(() => 'number'), args));
+  // Every call into the core goes through here. A refusal (an index no control has) is said on
+  // the console and changes nothing; a trap, should one happen, is said in the page's alert
+  // region and the core is started afresh, since a trapped instance may be left unusable.
+  const guarded = (run) => {
+    try {
+      const answer = JSON.parse(run());
+      if (answer.refused) console.warn('ormis:', answer.refused);
+      return answer;
+    } catch (e) {
+      restart(e);
+      throw e;
+    }
+  };
+  const call = (name, ...args) => guarded(() => core.ccall(name, 'string', args.map(() => 'number'), args));
   // A text goes to the core as its UTF-8 bytes on the heap and their length, whole: a NUL in
   // it is a character like any other.
   const callWithText = (name, text) => {
     const length = core.lengthBytesUTF8(text);
-    const bytes = core._malloc(length + 1);
-    try {
-      core.stringToUTF8(text, bytes, length + 1);
-      return JSON.parse(core.ccall(name, 'string', ['number', 'number'], [bytes, length]));
-    } finally {
-      core._free(bytes);
-    }
+    return guarded(() => {
+      const bytes = core._malloc(length + 1);
+      try {
+        core.stringToUTF8(text, bytes, length + 1);
+        return core.ccall(name, 'string', ['number', 'number'], [bytes, length]);
+      } finally {
+        core._free(bytes);
+      }
+    });
   };
   // The key codes the core reads, by KeyboardEvent.key; -1 for one it does not answer.
   const keyCode = (key) => layout.keys.indexOf(key === 'Spacebar' ? ' ' : key);
@@ -370,8 +385,9 @@
       for (const b of focus.parentElement.children) b.tabIndex = b === focus ? 0 : -1;
     }
     const error = $('error');
-    error.hidden = !state.error;
-    setText(error, state.error);
+    const said = state.error || coreNote;
+    error.hidden = !said;
+    setText(error, said);
     return state;
   }
 
@@ -484,6 +500,26 @@
       } else if (ev.key === 'Escape' && closeTips()) {
         ev.preventDefault();
       }
+    });
+    // The core takes no more than this; a longer paste is cut where the field ends.
+    field.maxLength = layout.typedLimit;
+  }
+
+  // After a trap: the message in the alert region, then a fresh core on the bundled database.
+  let restarting = false;
+  let coreNote = '';
+  function restart(error) {
+    coreNote = 'Ошибка ядра: ' + (error && error.message ? error.message : String(error)) + '. Ядро перезапущено.';
+    const alert = $('error');
+    alert.hidden = false;
+    alert.textContent = coreNote;
+    if (restarting) return;
+    restarting = true;
+    window.createOrmis().then((module) => {
+      core = module;
+      restarting = false;
+      core.ccall('ormis_set_language', null, ['string'], [language]);
+      render(JSON.parse(core.ccall('ormis_open', 'string', [], [])));
     });
   }
 

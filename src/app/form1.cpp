@@ -100,13 +100,9 @@ void Form1::makePalettes()
     // 8. Swatches, then palettes, placed from the body.
     palettes_->inicv();
     palettes_->inipal();
-    // 9. All six palettes closed, in order.
-    palettes_->pal0reset();
-    palettes_->pal1reset();
-    palettes_->pal2reset();
-    palettes_->pal3reset();
-    palettes_->pal4reset();
-    palettes_->pal5reset();
+    // 9. All six palettes closed, in order (pal0reset .. pal5reset).
+    for (int p = 0; p < marking::kPaletteCount; ++p)
+        palettes_->closePalette(p);
     chainTabOrder();
     // The swatches were raised above the dots' keyboard stops, made before them; the stops go back
     // on top, where the stacking and a screen reader's list of the window's parts have them.

@@ -119,8 +119,23 @@ NameCompletion::NameCompletion(const std::set<std::string>& recorded)
         ordered_.push_back({m->name, recorded.count(m->name) > 0});
 }
 
+bool withinTypedLimit(std::string_view typed)
+{
+    std::size_t units = 0;
+    for (const char c : typed) {
+        const auto byte = static_cast<unsigned char>(c);
+        // Continuation bytes add nothing; a four-byte sequence is two UTF-16 units.
+        units += (byte & 0xC0) == 0x80 ? 0 : byte >= 0xF0 ? 2 : 1;
+        if (units > kTypedLimit)
+            return false;
+    }
+    return true;
+}
+
 std::vector<Offer> NameCompletion::offers(std::string_view typed) const
 {
+    if (!withinTypedLimit(typed))
+        return {};
     const std::string prefix = nameFromTyped(typed);
     std::vector<Offer> out;
     for (const Offer& offer : ordered_)

@@ -3,6 +3,7 @@
 // so Latin input is read back into the Cyrillic the marking composes.
 #pragma once
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,6 +16,13 @@ namespace ormis::marking {
 // and КП, and A→А, B→Б, V→В, G→Г, D→Д, E→Е, ZH and J→Ж, I→И, K→К, L→Л, M→М. A Z at the
 // very end reads as Ж, a ZH half typed. Anything else stays as it is and so begins no name.
 std::string nameFromTyped(std::string_view typed);
+
+// The most a finder takes, in characters as a text field counts them (UTF-16 units): far more
+// than the longest name with blanks between its letters. Every face's field holds no more
+// (the page's maxlength is this), and a longer text is answered as a name no marking composes.
+inline constexpr std::size_t kTypedLimit = 64;
+// Whether typed (UTF-8) stays within kTypedLimit; answered without decoding all of a long text.
+bool withinTypedLimit(std::string_view typed);
 
 // The other way, for an English reader: a composed name in datasheet Latin by the same
 // letters, Ж as ZH (КТ502А → KT502A, КТ3102Л(И) → KT3102L(I), КТ3107Ж → KT3107ZH), so that
@@ -32,7 +40,8 @@ public:
     explicit NameCompletion(const std::set<std::string>& recorded = {});
 
     // The composable names that begin with the typed text, read as above: names with a record
-    // first, each group by type number, then prefix, then group letter. Empty text offers all.
+    // first, each group by type number, then prefix, then group letter. Empty text offers all,
+    // a text past kTypedLimit none.
     std::vector<Offer> offers(std::string_view typed) const;
 
     enum class Verdict { chosen, several, none };

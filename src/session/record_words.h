@@ -27,9 +27,9 @@ inline constexpr char kTipsWords[] = "Tips";
 using Say = std::function<std::string(const char* context, std::string_view word)>;
 
 // Text2 .. Text7, in that order.
-using Lines = std::array<std::string, 6>;
+using Lines = std::array<std::string, lookup::kQuantityCount>;
 // text1 (the heading), then Text2 .. Text7; an empty text is no tooltip.
-using Tips = std::array<std::string, 7>;
+using Tips = std::array<std::string, lookup::kQuantityCount + 1>;
 
 inline constexpr char kNotInDatabaseLine[] = "нет в базе данных";
 inline constexpr char kNoDataSpoken[] = "нет данных";

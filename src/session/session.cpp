@@ -158,6 +158,8 @@ std::vector<marking::Offer> Session::offers(std::string_view typed) { return com
 FindResult Session::choose(std::string_view typed, Match match)
 {
     if (match == Match::whole) {
+        if (!marking::withinTypedLimit(typed))
+            return {};
         const auto composed = marking::markingOf(marking::nameFromTyped(typed));
         return composed ? FindResult{FindResult::Verdict::chosen, composed->name} : FindResult{};
     }

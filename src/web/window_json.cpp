@@ -3,6 +3,7 @@
 #include "lookup/quantities.h"
 #include "marking/spoken_marking.h"
 #include "marking/swatch_table.h"
+#include "marking/typed_name.h"
 #include "web/page_texts.h"
 #include "window/finder_texts.h"
 #include "window/package_geometry.h"
@@ -128,6 +129,7 @@ std::string layoutJson(const WebWindow& w)
     for (const char* letter : window::kLeadLetters)
         json.value(std::string_view(letter));
     json.endArray().key("lineCount").value(int(lookup::kQuantityCount));
+    json.key("typedLimit").value(int(marking::kTypedLimit));
     json.key("keys").beginArray();
     for (const char* key : kKeyNames)
         json.value(std::string_view(key));

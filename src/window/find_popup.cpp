@@ -78,6 +78,7 @@ FindPopup::FindPopup(QWidget* window, TakeHandler take)
     setAccessibleName(finderText(QT_TRANSLATE_NOOP("FindPopup", "Поиск транзистора по обозначению")));
 
     field_->setPlaceholderText(finderText(QT_TRANSLATE_NOOP("FindPopup", "КТ3107Б или kt3107b")));
+    field_->setMaxLength(int(marking::kTypedLimit));
     field_->setAccessibleName(finderText(QT_TRANSLATE_NOOP("FindPopup", "Обозначение транзистора")));
     list_->setAccessibleName(finderText(QT_TRANSLATE_NOOP("FindPopup", "Подходящие обозначения")));
     list_->setItemDelegate(new RecordMarkDelegate(list_));

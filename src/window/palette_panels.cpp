@@ -44,12 +44,9 @@ void PalettePanels::inipal()
         cv_(i).setWidth(wcv);
         cv_(i).setVisible(false);
     }
-    inpal0();
-    inpal1();
-    inpal2();
-    inpal3();
-    inpal4();
-    inpal5();
+    // inpal0 .. inpal5, in that order: one per row of the palette table.
+    for (int p = 0; p < marking::kPaletteCount; ++p)
+        buildPalette(p);
 }
 
 void PalettePanels::buildPalette(int p)

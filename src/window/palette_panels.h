@@ -59,8 +59,8 @@ public:
     bool isOpen(int p) const;
 
     // Panel tops and lefts as inpal0..inpal5 set them.
-    std::array<std::int16_t, 6> palt{};
-    std::array<float, 6> pall{};
+    std::array<std::int16_t, marking::kPaletteCount> palt{};
+    std::array<float, marking::kPaletteCount> pall{};
 
 private:
     void buildPalette(int p);

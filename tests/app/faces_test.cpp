@@ -94,7 +94,10 @@ std::string focusOf(RunningWindow& w)
 FaceState shownBy(RunningWindow& w, bool withFocus)
 {
     auto& ui = w.form.controls();
-    FaceState s{w.schemeCaption().toStdString(), w.markingLine().toStdString(), w.heading().toStdString()};
+    FaceState s;
+    s.scheme = w.schemeCaption().toStdString();
+    s.markingLine = w.markingLine().toStdString();
+    s.heading = w.heading().toStdString();
     const auto lines = w.parameterLines();
     for (std::size_t i = 0; i < lines.size(); ++i)
         s.lines[i] = lines[i].toStdString();
@@ -121,16 +124,7 @@ TEST(Faces, TheDesktopWindowShowsWhatTheCoreHolds)
         SCOPED_TRACE(c.name);
         test::ScratchDir dir;
         const auto file = test::writeFaceDatabase(dir.path(), c.brokenDatabase);
-        session::Session core;
-        ASSERT_TRUE(core.start(file));
-        test::FocusTracker focus;
-        for (const std::string& step : c.steps) {
-            test::driveCore(core, step);
-            focus.after(core);
-        }
-        FaceState expected = test::stateOf(core);
-        if (c.checksFocus)
-            expected.focus = focus.where;
+        const FaceState expected = test::coreStateAfter(c, file, c.checksFocus);
 
         RunningWindow desktop(dir.path());
         ASSERT_TRUE(desktop.loaded && desktop.exposed);

@@ -39,7 +39,12 @@ void drive(web::WebWindow& w, const std::string& step)
 // What the page is handed: its lines, tips and texts, and where the focus goes.
 FaceState shownBy(const web::WebWindow& w, test::FocusTracker& focus)
 {
-    FaceState s{w.schemeCaption(), w.markingLine(), w.heading(), w.lines(), w.tips()};
+    FaceState s;
+    s.scheme = w.schemeCaption();
+    s.markingLine = w.markingLine();
+    s.heading = w.heading();
+    s.lines = w.lines();
+    s.tips = w.tips();
     for (int k = 6; k <= 11; ++k) {
         s.fills[std::size_t(k - 6)] = w.dotFill(k);
         s.visible[std::size_t(k - 6)] = w.dotVisible(k);
@@ -62,19 +67,14 @@ TEST(Faces, TheWebPageShowsWhatTheCoreHolds)
         SCOPED_TRACE(c.name);
         test::ScratchDir dir;
         const auto file = test::writeFaceDatabase(dir.path(), c.brokenDatabase);
-        session::Session core;
-        ASSERT_TRUE(core.start(file));
+        const FaceState expected = test::coreStateAfter(c, file, true);
         web::WebWindow page;
         ASSERT_TRUE(page.open(file)) << page.error();
-        test::FocusTracker coreFocus, pageFocus;
+        test::FocusTracker pageFocus;
         for (const std::string& step : c.steps) {
-            test::driveCore(core, step);
-            coreFocus.after(core);
             drive(page, step);
             pageFocus.after(page.session);
         }
-        FaceState expected = test::stateOf(core);
-        expected.focus = coreFocus.where;
         EXPECT_EQ(shownBy(page, pageFocus), expected);
         EXPECT_EQ(expected.failed, c.brokenDatabase);
     }

@@ -105,8 +105,12 @@ inline void PrintTo(const FaceState& s, std::ostream* os)
 
 inline FaceState stateOf(const session::Session& s)
 {
-    FaceState state{s.schemeCaption(), s.markingLine(), s.heading(), session::shownLines(s.record()),
-                    session::tipsOf(s.record())};
+    FaceState state;
+    state.scheme = s.schemeCaption();
+    state.markingLine = s.markingLine();
+    state.heading = s.heading();
+    state.lines = session::shownLines(s.record());
+    state.tips = session::tipsOf(s.record());
     for (int k = 6; k <= 11; ++k) {
         state.fills[std::size_t(k - 6)] = s.dotFill(k);
         state.visible[std::size_t(k - 6)] = s.dotVisible(k);
@@ -178,5 +182,22 @@ struct FocusTracker {
         // Back: where it was before the finder opened, which is where the steps left it.
     }
 };
+
+// What the core holds after a case's steps on file: the state every face must show, with the
+// focus where the case checks it.
+inline FaceState coreStateAfter(const FaceCase& c, const std::filesystem::path& file, bool withFocus)
+{
+    session::Session core;
+    EXPECT_TRUE(core.start(file));
+    FocusTracker focus;
+    for (const std::string& step : c.steps) {
+        driveCore(core, step);
+        focus.after(core);
+    }
+    FaceState state = stateOf(core);
+    if (withFocus)
+        state.focus = focus.where;
+    return state;
+}
 
 }  // namespace ormis::test
