@@ -28,9 +28,9 @@
     const first = (navigator.languages && navigator.languages[0]) || navigator.language || '';
     return first.toLowerCase().startsWith('ru') ? 'ru' : 'en';
   };
-  // The languages the core words its answers in; the switch offers those only, and a browser
-  // asking for another gets the first.
-  const CORE_LANGUAGES = ['ru'];
+  // The languages the translation has (the core words its answers in the same); the switch
+  // offers those, and a browser asking for another gets the first.
+  const CORE_LANGUAGES = Object.keys(pageWords).length ? Object.keys(pageWords) : ['ru'];
   const offered = (code) => (CORE_LANGUAGES.includes(code) ? code : CORE_LANGUAGES[0]);
   let language = offered(storedLanguage() || browserLanguage());
   const pageWord = (key) => (layout && layout.texts[key]) || pageWords[language][key] || pageWords.ru[key] || '';

@@ -13,7 +13,7 @@ namespace ormis::web {
 
 // The record's structure as the page shows it beside the name: "n-p-n", "p-n-p", or that it is
 // not known (no record, or a file without the column).
-std::string structureOf(const lookup::Record& record);
+std::string structureOf(const lookup::Record& record, const PageWords& words);
 std::string layoutJson(const WebWindow& window);
 std::string stateJson(const WebWindow& window);
 // The finder's list for the typed text: [{"name":"КТ3107Б","hasRecord":true}, ...].
