@@ -77,11 +77,25 @@
   };
   // The answer is shown first, then the focus goes where the core says: a screen reader then
   // reads the dot with its new colour and what the dots now compose.
+  // A dot that takes the focus is named anew first, then focused while its palette is still
+  // there, then the rest is shown: a screen reader hears the dot once, with its new colour
+  // and what the dots now compose, and no caret of its own wanders off a vanished swatch.
   const act = (answer) => {
-    const next = render(answer);
+    const next = answer.state || answer;
     const target = focusTarget(next);
-    if (target && document.activeElement !== target) target.focus({ preventScroll: next.focus.on === 'dot' });
+    if (target && next.focus.on === 'dot') {
+      nameDots(next);
+      if (!target.hidden && document.activeElement !== target) target.focus({ preventScroll: true });
+    }
+    render(answer);
+    // A swatch exists once its palette has been shown.
+    const shown = focusTarget(next);
+    if (shown && document.activeElement !== shown) shown.focus({ preventScroll: next.focus.on === 'dot' });
     return next;
+  };
+  const nameDots = (s) => {
+    setText($('result'), s.result);
+    for (const dot of s.dots) dotButtons[dot.k].setAttribute('aria-label', dot.name);
   };
   // Twips as a share of the stage's width (the stage keeps the package's aspect ratio).
   const cqw = (twips) => (twips / STAGE.w) * 100 + 'cqw';
@@ -197,7 +211,6 @@
       b.type = 'button';
       b.className = 'swatch';
       b.setAttribute('role', 'option');
-      b.title = s.name;
       b.dataset.i = s.i;
       b.tabIndex = -1;
       b.style.setProperty('--fill', s.colour);
@@ -248,8 +261,10 @@
   function choose(palette, i, fromKeyboard) {
     if (fromKeyboard) act(call('ormis_swatch_key', i, keyCode('Enter')));
     else {
-      render(call('ormis_choose', i));
+      const next = call('ormis_choose', i);
+      nameDots(next);
       dotButtons[palette.dot].focus({ preventScroll: true });
+      render(next);
     }
     revealResult();
   }
@@ -398,6 +413,7 @@
     const field = $('find');
     const list = $('offers');
     const note = $('find-note');
+    const hint = $('find-hint');
     let active = -1;
     let count = 0;
     const options = () => Array.from(list.children).slice(0, count);
@@ -449,7 +465,8 @@
       list.hidden = count === 0;
       field.setAttribute('aria-expanded', String(!list.hidden));
       highlight(-1);
-      if (note.classList.contains('message') || !note.textContent) say(layout.texts.keysHint, false);
+      if (note.classList.contains('message')) say('', false);
+      setText(hint, layout.texts.keysHint);
     };
     const take = (text) => {
       const found = callWithText('ormis_find', text);
@@ -472,6 +489,7 @@
     field.addEventListener('blur', () => {
       close();
       say('', false);
+      setText(hint, '');
     });
     field.addEventListener('keydown', (ev) => {
       const n = options().length;
@@ -540,7 +558,6 @@
     if (core) {
       core.ccall('ormis_set_language', null, ['string'], [code]);
       layout = JSON.parse(core.ccall('ormis_layout', 'string', [], []));
-      $('marking').title = layout.texts.markingTip;
       const open = state && state.dots.find((d) => d.open);
       render(JSON.parse(core.ccall('ormis_state', 'string', [], [])));
       if (open) fillPalette(layout.palettes[open.p]);
@@ -574,7 +591,6 @@
     buildLines();
     buildFinder();
     showPageWords();
-    $('marking').title = layout.texts.markingTip;
     render(JSON.parse(core.ccall('ormis_open', 'string', [], [])));
     $('scheme').addEventListener('click', () => render(call('ormis_switch_scheme')));
     $('scheme').disabled = false;
