@@ -466,7 +466,6 @@
       field.setAttribute('aria-expanded', String(!list.hidden));
       highlight(-1);
       if (note.classList.contains('message')) say('', false);
-      setText(hint, layout.texts.keysHint);
     };
     const take = (text) => {
       const found = callWithText('ormis_find', text);
@@ -489,8 +488,10 @@
     field.addEventListener('blur', () => {
       close();
       say('', false);
-      setText(hint, '');
     });
+    // The keys' hint is the field's description from the start, shown while the field has the
+    // focus: a screen reader says it once, as the field is reached, and never as a change.
+    setText(hint, layout.texts.keysHint);
     field.addEventListener('keydown', (ev) => {
       const n = options().length;
       if (ev.key === 'ArrowDown' && n) {
@@ -561,6 +562,7 @@
       const open = state && state.dots.find((d) => d.open);
       render(JSON.parse(core.ccall('ormis_state', 'string', [], [])));
       if (open) fillPalette(layout.palettes[open.p]);
+      setText($('find-hint'), layout.texts.keysHint);
     }
     showPageWords();
   }

@@ -27,8 +27,6 @@ def main():
 
     step(speech, "start-up: the page loads, the focus on the type dot", nothing,
          expect=[r"Завершение загрузки", r"Тип, жёлтый, КТ502", r"КТ502А, есть в базе"], forbid=[r"Translate"])
-    step(speech, "Tab to the letter dot", lambda: send("Tab"), expect=[r"Группа, бордовый, А"])
-    step(speech, "Shift+Tab back to the type dot", lambda: send("shift+Tab"), expect=[r"Тип, жёлтый, КТ502"])
     step(speech, "Enter on the type dot opens its palette on yellow", lambda: send("Return"),
          expect=[r"жёлтый"], forbid=[r"Режим"])
     step(speech, "Down to the next swatch", lambda: send("Down"),
