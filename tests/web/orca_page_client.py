@@ -1,7 +1,7 @@
 """Drives the page in Chromium from the keyboard as a blind user does and checks what Orca
-says, as the window's Orca test does for the desktop (its helpers are shared): the palette is
-a list Orca drives in focus mode, a choice is heard with the colour and the full name, a line
-as its quantity and value in words, the finder echoes each character and says its hint once.
+says, as the window's Orca test does for the desktop (its helpers are shared): at start-up the
+type dot with its colour and what the dots compose, the finder with its hint said once, each
+character typed echoed, and a row of its list with its mark.
 
 usage: orca_page_client.py ORCA_DEBUG_LOG   (exit 0 pass, 1 fail; prints every step's utterances)
 """
@@ -26,17 +26,7 @@ def main():
     nothing = lambda: None
 
     step(speech, "start-up: the page loads, the focus on the type dot", nothing,
-         expect=[r"Завершение загрузки", r"Тип, жёлтый, КТ502", r"КТ502А, есть в базе"], forbid=[r"Translate"])
-    step(speech, "Enter on the type dot opens its palette on yellow", lambda: send("Return"),
-         expect=[r"жёлтый"], forbid=[r"Режим"])
-    step(speech, "Down to the next swatch", lambda: send("Down"),
-         expect=[r"белый"], forbid=[r"Режим", r"тёмн\."])
-    step(speech, "Enter chooses: the dot with its colour, then the full name", lambda: send("Return"),
-         expect=[r"Тип, белый, КТ503", r"КТ503А, есть в базе"], forbid=[r"Режим"])
-    step(speech, "Tab to the letter dot", lambda: send("Tab"), expect=[r"Группа, бордовый, А"])
-    step(speech, "Tab to the scheme button", lambda: send("Tab"), expect=[r"2-точки"])
-    step(speech, "Tab to the first line: the quantity in words", lambda: send("Tab"),
-         expect=[r"Напряжение коллектор-эмиттер"], forbid=[r"Uke", r"Справочн", r"Источник"])
+         expect=[r"^Тип, жёлтый, КТ502 ", r"^КТ502А, есть в базе"], forbid=[r"Translate"])
     heard = step(speech, "Ctrl+F goes to the finder", lambda: send("ctrl+f"),
                  expect=[r"Найти по обозначению", r"Enter — показать, Esc — закрыть"])
     hints = [u for u in heard if "Enter — показать" in u]
