@@ -177,7 +177,7 @@ QString shownResult(const std::string& name, bool inDatabase)
         shownSpokenWord(inDatabase ? marking::kInDatabase : marking::kNotInDatabase);
 }
 
-session::Say shownWords()
+std::function<std::string(const char* context, std::string_view word)> shownWords()
 {
     if (!english())
         return {};

@@ -9,10 +9,10 @@
 
 #include "marking/marking_state.h"
 #include "marking/marking_texts.h"
-#include "session/record_words.h"
 
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,8 +32,8 @@ QString shownMeaning(int i);
 // Dot k as a screen reader names it, and what the dots compose with whether the database has it.
 QString shownDot(const marking::MarkingState& state, int k);
 QString shownResult(const std::string& name, bool inDatabase);
-// The words the record is told in (session/record_words.h) in the window's language: none
-// (the design's Russian) in Russian.
-session::Say shownWords();
+// The words the record is told in (session/record_words.h, its Say) in the window's language:
+// none (the design's Russian) in Russian.
+std::function<std::string(const char* context, std::string_view word)> shownWords();
 
 }  // namespace ormis::window
