@@ -1,8 +1,11 @@
 // node bench/web_bench.mjs [WEB_BUILD]    (default build/web; ./test or tools/build-web.sh first)
 // The page's size and speed in headless Chromium (Debian's, through the tests' puppeteer-core):
-// the gzip transfer size of ormis.html and of the served folder, the time from navigation
-// to an interactive window (the page's own mark once the first state is drawn), and from a
-// click on a swatch to the updated lines, both synchronously and to the next frame.
+// the gzip transfer size of ormis.html and of the served folder; the time from navigation
+// to the correct lines (the page's own mark once the first state is drawn), served and from
+// file://, unthrottled and with the CPU slowed 4× as a phone's, beside a minimal emscripten
+// page (minimal/, one call answering a text) loaded the same way in the same run; the layout
+// shift of a load; and from a click on a swatch to the updated lines, synchronously and to the
+// next frame.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -25,14 +28,28 @@ console.log(`ormis.html: ${kb(statSync(single).size)}, gzip ${kb(gzipped(single)
 console.log(`site/ (${siteFiles.length} files): ${kb(siteFiles.reduce((n, f) => n + statSync(f).size, 0))}, ` +
   `gzip ${kb(siteFiles.reduce((n, f) => n + gzipped(f), 0))}`);
 
-async function loads(browser, url) {
+// Each load in a context of its own, so no service worker or cache of the one before answers.
+async function loads(browser, url, throttle = 1) {
   const times = [];
+  const shifts = [];
   for (let n = 0; n < LOADS; ++n) {
-    const page = await openPage(browser, url);
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 412, height: 823, isMobile: true, hasTouch: true });
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+    await page.evaluateOnNewDocument(() => {
+      window.shifts = 0;
+      new PerformanceObserver((list) => { for (const e of list.getEntries()) if (!e.hadRecentInput) window.shifts += e.value; })
+        .observe({ type: 'layout-shift', buffered: true });
+    });
+    await page.goto(url);
+    await page.waitForFunction(() => document.documentElement.dataset.ready, { timeout: 60000 });
     times.push(await page.evaluate(() => Number(document.documentElement.dataset.ready)));
-    await page.close();
+    shifts.push(await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done(window.shifts)))));
+    await context.close();
   }
-  return times;
+  return { times, shifts };
 }
 
 // Each round opens the type palette and clicks a swatch, alternating two types.
@@ -61,15 +78,23 @@ async function clicks(browser, url) {
 
 const browser = await launch();
 const server = await serve(site);
+const minimal = await serve(join(web, 'minimal'));
 try {
-  for (const [what, url] of [['served', server.url], ['ormis.html from file://', fileUrl(single)]]) {
-    const t = await loads(browser, url);
-    console.log(`${what}: navigation -> interactive: median ${ms(median(t))}, p95 ${ms(p95(t))} (${LOADS} loads)`);
+  for (const throttle of [1, 4]) {
+    const slowed = throttle === 1 ? 'unthrottled' : `CPU ${throttle}× slower`;
+    const base = median((await loads(browser, minimal.url, throttle)).times);
+    console.log(`minimal emscripten page, ${slowed}: navigation -> its text: median ${ms(base)}`);
+    for (const [what, url] of [['served', server.url], ['ormis.html from file://', fileUrl(single)]]) {
+      const { times, shifts } = await loads(browser, url, throttle);
+      console.log(`${what}, ${slowed}: navigation -> correct lines: median ${ms(median(times))}, p95 ${ms(p95(times))}, ` +
+        `${(median(times) / base).toFixed(2)}× the minimal page; layout shift median ${median(shifts).toFixed(3)} (${LOADS} loads)`);
+    }
   }
   const c = await clicks(browser, server.url);
   console.log(`click on a swatch -> lines updated: median ${ms(median(c.sync))}, p95 ${ms(p95(c.sync))}; ` +
     `-> next frame: median ${ms(median(c.frame))} (${CLICKS} clicks)`);
 } finally {
+  await minimal.close();
   await server.close();
   await browser.close();
 }

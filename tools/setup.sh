@@ -21,11 +21,11 @@ ORMIS_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-pri
 # does, Orca speaking through speech-dispatcher and espeak-ng, to hear what a blind user hears,
 # what builds and judges the Debian package (dpkg-shlibdeps, lintian, appstreamcli, hardening-check
 # from devscripts, man from man-db, mmdebstrap for the opt-in clean-root install), and the web
-# page's build (emscripten, GoogleTest's sources for the core's tests under node) and the
-# browser it is tested in.
+# page's build (emscripten, GoogleTest's sources for the core's tests under node, rsvg-convert
+# for its PNG icons) and the browser it is tested in.
 ORMIS_TEST_PACKAGES=(mdbtools nodejs npm clang libclang-rt-14-dev locales desktop-file-utils
     xvfb xdotool dbus at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-    dpkg-dev lintian appstream devscripts man-db mmdebstrap emscripten googletest chromium)
+    dpkg-dev lintian appstream devscripts man-db mmdebstrap emscripten googletest chromium librsvg2-bin)
 
 ormis_install_packages() {
     local missing=()

@@ -660,6 +660,41 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Найти по обозначению (Ctrl+F)</source>
+        <translation>Find by name (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Обозначения</source>
+        <translation>Names</translation>
+    </message>
+    <message>
+        <source>Загрузка…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Этот браузер не выполняет WebAssembly или JavaScript, а без них страница не работает. Откройте её в браузере, где они включены.</source>
+        <translation>This browser does not run WebAssembly or JavaScript, and the page cannot work without them. Open it in a browser where they are enabled.</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить ядро страницы. Обновите страницу.</source>
+        <translation>The page&apos;s core could not be loaded. Reload the page.</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Цветовая маркировка советских транзисторов в корпусе КТ-26 (TO-92)</source>
+        <translation>The colour marking of Soviet transistors in the KT-26 (TO-92) package</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>тёмно-коричневый</source>

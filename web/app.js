@@ -1,20 +1,39 @@
-// The page over the C++ window logic: it draws what layoutJson and stateJson say and hands
-// every press, click and key to the same functions the desktop program's events run.
+// The page over the C++ session: it draws what layoutJson and stateJson say and hands every
+// press, click and key to the same functions the desktop program's events run. Nothing here
+// knows the package's geometry, the palettes or their words: they all come from the core.
 (function () {
   'use strict';
 
   const SVG = 'http://www.w3.org/2000/svg';
+  const $ = (id) => document.getElementById(id);
   // The part of the window the package and its palettes occupy, in twips, as the core hands it.
   let STAGE = null;
-
-  const $ = (id) => document.getElementById(id);
   let core = null;
   let layout = null;
   let state = null;
-  const dotButtons = {};   // by dot k
-  const dotShapes = {};    // the drawn dot by k
-  const palettes = [];     // the group element by palette p
+  const dotButtons = {};    // by dot k
+  const dotShapes = {};     // the drawn dot by k
+  const palettes = [];      // the palette's holder by palette p, filled when first opened
   const swatchButtons = {}; // by swatch index
+
+  // The page's own words in both languages, made from the translations at build time, for
+  // what it says before the core is there (and when the core never comes).
+  const pageWords = self.ormisPageWords || { ru: {}, en: {} };
+  const STORED_LANGUAGE = 'ormis-language';
+  const storedLanguage = () => {
+    try { return localStorage.getItem(STORED_LANGUAGE); } catch (e) { return null; }
+  };
+  // Russian for a browser that asks for Russian first, English otherwise; the switch overrides.
+  const browserLanguage = () => {
+    const first = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+    return first.toLowerCase().startsWith('ru') ? 'ru' : 'en';
+  };
+  // The languages the translation has (the core words its answers in the same); the switch
+  // offers those, and a browser asking for another gets the first.
+  const CORE_LANGUAGES = Object.keys(pageWords).length ? Object.keys(pageWords) : ['ru'];
+  const offered = (code) => (CORE_LANGUAGES.includes(code) ? code : CORE_LANGUAGES[0]);
+  let language = offered(storedLanguage() || browserLanguage());
+  const pageWord = (key) => (layout && layout.texts[key]) || pageWords[language][key] || pageWords.ru[key] || '';
 
   // Every call into the core goes through here. A refusal (an index no control has) is said on
   // the console and changes nothing; a trap, should one happen, is said in the page's alert
@@ -48,8 +67,6 @@
   const keyCode = (key) => layout.keys.indexOf(key === 'Spacebar' ? ' ' : key);
   // Where the finder took the focus from, for Esc to give it back.
   let focusBeforeFinder = null;
-  // The focus the core's last answer names. A dot is focused before the page shows the answer,
-  // so it is focused when it takes its new colour; a swatch once its palette is shown.
   const focusTarget = (s) => {
     const f = s && s.focus;
     if (!f) return null;
@@ -58,13 +75,27 @@
     if (f.on === 'back') return focusBeforeFinder;
     return null;
   };
+  // The answer is shown first, then the focus goes where the core says: a screen reader then
+  // reads the dot with its new colour and what the dots now compose.
+  // A dot that takes the focus is named anew first, then focused while its palette is still
+  // there, then the rest is shown: a screen reader hears the dot once, with its new colour
+  // and what the dots now compose, and no caret of its own wanders off a vanished swatch.
   const act = (answer) => {
     const next = answer.state || answer;
     const target = focusTarget(next);
-    if (target && next.focus.on === 'dot' && !target.hidden) target.focus();
+    if (target && next.focus.on === 'dot') {
+      nameDots(next);
+      if (!target.hidden && document.activeElement !== target) target.focus({ preventScroll: true });
+    }
     render(answer);
-    if (target && document.activeElement !== target) target.focus();
+    // A swatch exists once its palette has been shown.
+    const shown = focusTarget(next);
+    if (shown && document.activeElement !== shown) shown.focus({ preventScroll: next.focus.on === 'dot' });
     return next;
+  };
+  const nameDots = (s) => {
+    setText($('result'), s.result);
+    for (const dot of s.dots) dotButtons[dot.k].setAttribute('aria-label', dot.name);
   };
   // Twips as a share of the stage's width (the stage keeps the package's aspect ratio).
   const cqw = (twips) => (twips / STAGE.w) * 100 + 'cqw';
@@ -79,91 +110,145 @@
     for (const [k, v] of Object.entries(attrs)) el.setAttribute(k, v);
     return el;
   };
+  const elementsByK = () => Object.fromEntries(layout.elements.map((el) => [el.k, el]));
 
   // The body, its top face, the leads and their letters, and the dots, from the element table.
   function drawPackage() {
     const pkg = $('package');
+    pkg.textContent = '';
     pkg.setAttribute('viewBox', `${STAGE.x} ${STAGE.y} ${STAGE.w} ${STAGE.h}`);
     pkg.style.setProperty('--lead', layout.leadColour);
-    const e = {};
-    for (const el of layout.elements) e[el.k] = el;
-    for (let k = 3; k <= 5; ++k) {
+    const e = elementsByK();
+    layout.leadLetters.forEach((text, n) => {
       // Leads start 20 twips above the body's bottom edge, behind it; their yel lies 20 below the drawn centre.
-      const lead = e[k];
+      const lead = e[layout.leads[n]];
       pkg.append(svg('rect', { x: lead.left, y: lead.y - 20 - lead.h / 2, width: lead.w, height: lead.h, class: 'lead' }));
       const letter = svg('text', { x: lead.x, y: lead.y - 20 + lead.h / 2 + 230, class: 'lead-letter' });
-      letter.textContent = layout.leadLetters[k - 3];
+      letter.textContent = text;
       pkg.append(letter);
-    }
-    const body = e[1];
-    const face = e[2];
+    });
+    const body = e[layout.body];
+    const face = e[layout.face];
     pkg.append(svg('ellipse', { cx: face.x, cy: face.y - face.h * 0.6 + face.h / 2, rx: face.w / 2, ry: face.h / 2, class: 'face' }));
     pkg.append(svg('rect', { x: body.x - body.w / 2, y: body.y - body.h / 2, width: body.w, height: body.h, class: 'body' }));
-    for (const dot of layout.elements.filter((el) => el.k >= 6)) {
+    for (const palette of layout.palettes) {
+      const dot = e[palette.dot];
       const shape = svg('ellipse', { cx: dot.x, cy: dot.y, rx: dot.rx, ry: dot.ry, class: 'dot', 'data-k': dot.k });
+      if (dotShapes[dot.k]) {
+        shape.setAttribute('fill', dotShapes[dot.k].getAttribute('fill') || '');
+        shape.style.display = dotShapes[dot.k].style.display;
+      }
       dotShapes[dot.k] = shape;
       pkg.append(shape);
     }
   }
 
-  // Each dot is a button over its drawing, followed by its palette, so Tab meets a palette's
-  // swatches right after its dot while the palette is open.
+  // Each dot is a button over its drawing, followed by its palette's holder, so Tab meets a
+  // palette's swatches right after its dot while the palette is open. The swatches are made
+  // when the palette first opens.
   function buildDots() {
     const holder = $('dots');
-    const e = {};
-    for (const el of layout.elements) e[el.k] = el;
+    const e = elementsByK();
     for (const palette of layout.palettes) {
       const dot = e[palette.dot];
       const button = document.createElement('button');
       button.type = 'button';
       button.className = 'dot-button';
       button.dataset.k = palette.dot;
+      button.setAttribute('aria-haspopup', 'listbox');
+      button.setAttribute('aria-controls', 'swatches-' + palette.p);
+      button.setAttribute('aria-describedby', 'result');
       place(button, dot.x, dot.y, 2 * dot.rx, 2 * dot.ry);
       button.addEventListener('click', (ev) => pressDot(palette, ev.detail === 0));
       button.addEventListener('keydown', (ev) => {
         if (ev.key === 'Escape') { ev.preventDefault(); act(call('ormis_dot_key', palette.dot, keyCode('Escape'))); }
       });
+      button.addEventListener('focusout', (ev) => focusLeaves(ev, palette));
       dotButtons[palette.dot] = button;
-      holder.append(button);
-      holder.append(buildPalette(palette));
+      const group = document.createElement('div');
+      group.className = 'palette';
+      group.hidden = true;
+      group.addEventListener('focusout', (ev) => focusLeaves(ev, palette));
+      palettes[palette.p] = group;
+      holder.append(button, group);
     }
+    const result = document.createElement('span');
+    result.id = 'result';
+    result.hidden = true;
+    holder.append(result);
   }
 
-  function buildPalette(palette) {
-    const group = document.createElement('div');
-    group.className = 'palette';
-    group.setAttribute('role', 'group');
-    group.setAttribute('aria-label', palette.label);
-    group.hidden = true;
+  // The palette as a list Orca drives in focus mode: one swatch at a time takes the Tab stop
+  // (the one the arrows reach), each named by its colour in full words and what it means.
+  function fillPalette(palette) {
+    const group = palettes[palette.p];
+    group.textContent = '';
     place(group, palette.panel.x, palette.panel.y, palette.panel.w, palette.panel.h);
+    const head = document.createElement('div');
+    head.className = 'palette-head';
+    const title = document.createElement('h3');
+    title.id = 'palette-title-' + palette.p;
+    const chip = document.createElement('span');
+    chip.className = 'chip';
+    title.append(chip, palette.name);
+    const close = document.createElement('button');
+    close.type = 'button';
+    close.className = 'palette-close';
+    close.textContent = '×';
+    close.setAttribute('aria-label', pageWord('closePalette'));
+    close.addEventListener('click', () => {
+      render(call('ormis_dot_key', palette.dot, keyCode('Escape')));
+      dotButtons[palette.dot].focus();
+    });
+    head.append(title, close);
+    const list = document.createElement('div');
+    list.className = 'swatches';
+    list.id = 'swatches-' + palette.p;
+    list.setAttribute('role', 'listbox');
+    list.setAttribute('aria-label', palette.name);
     for (const s of palette.swatches) {
       const b = document.createElement('button');
       b.type = 'button';
       b.className = 'swatch';
-      b.title = s.name;
+      b.setAttribute('role', 'option');
       b.dataset.i = s.i;
+      b.tabIndex = -1;
       b.style.setProperty('--fill', s.colour);
       // Within the panel, as the desktop places the swatch.
       b.style.setProperty('--left', ((s.rect.x - palette.panel.x) / palette.panel.w) * 100 + '%');
       b.style.setProperty('--top', ((s.rect.y - palette.panel.y) / palette.panel.h) * 100 + '%');
       b.style.setProperty('--width', (s.rect.w / palette.panel.w) * 100 + '%');
       b.style.setProperty('--height', (s.rect.h / palette.panel.h) * 100 + '%');
-      const chip = document.createElement('span');
-      chip.className = 'chip';
+      const swatchChip = document.createElement('span');
+      swatchChip.className = 'chip';
       const words = document.createElement('span');
       words.className = 'words';
-      words.innerHTML = '<span class="colour-name"></span> <span class="meaning"></span>';
-      // A short form such as "тёмн.коричневый" may break after its period on a narrow screen.
-      words.firstChild.textContent = s.name.replace(/\./g, '.\u200b');
-      words.lastChild.textContent = s.meaning;
-      b.append(chip, words);
+      // The colour in full words ("тёмно-зелёный"), as it is said; the desktop's short form is the title.
+      const name = document.createElement('span');
+      name.className = 'colour-name';
+      name.textContent = s.spoken;
+      const meaning = document.createElement('span');
+      meaning.className = 'meaning';
+      meaning.textContent = s.meaning;
+      words.append(name, ' ', meaning);
+      b.append(swatchChip, words);
       b.addEventListener('click', (ev) => choose(palette, s.i, ev.detail === 0));
       b.addEventListener('keydown', (ev) => swatchKey(ev, palette, s.i));
       swatchButtons[s.i] = b;
-      group.append(b);
+      list.append(b);
     }
-    palettes[palette.p] = group;
-    return group;
+    group.append(list, head);
+    group.dataset.language = language;
+  }
+
+  // Tab (or anything else) taking the focus out of a dot and its open palette closes the
+  // palette, as the desktop's does; a press elsewhere on the page takes no focus and changes nothing.
+  function focusLeaves(ev, palette) {
+    const to = ev.relatedTarget;
+    if (!to || !state) return;
+    if (dotButtons[palette.dot].contains(to) || palettes[palette.p].contains(to)) return;
+    const dot = state.dots.find((d) => d.p === palette.p);
+    if (dot && dot.open) render(call('ormis_escape', palette.p));
   }
 
   // Space or Enter on a dot is the core's key on the dot: its palette opens on the swatch of its colour.
@@ -172,15 +257,16 @@
     else render(call('ormis_press_dot', palette.dot));
   }
 
-  // The focus goes back to the dot first, so the dot is focused when it takes its colour.
   // From the keyboard (Space or Enter, which click the button) the core's key on the swatch.
   function choose(palette, i, fromKeyboard) {
-    if (fromKeyboard) {
-      act(call('ormis_swatch_key', i, keyCode('Enter')));
-      return;
+    if (fromKeyboard) act(call('ormis_swatch_key', i, keyCode('Enter')));
+    else {
+      const next = call('ormis_choose', i);
+      nameDots(next);
+      dotButtons[palette.dot].focus({ preventScroll: true });
+      render(next);
     }
-    dotButtons[palette.dot].focus();
-    render(call('ormis_choose', i));
+    revealResult();
   }
 
   // Arrows and Esc on a swatch are the core's keys: it moves the focus or closes the palette.
@@ -191,63 +277,150 @@
     act(call('ormis_swatch_key', i, code));
   }
 
+  // After a choice the name, the date and the six lines are in view, scrolled to if need be.
+  function revealResult() {
+    const boxes = ['marking', 'heading-box', 'lines'].map((id) => $(id).getBoundingClientRect());
+    const top = Math.min(...boxes.map((b) => b.top));
+    const bottom = Math.max(...boxes.map((b) => b.bottom));
+    const height = window.innerHeight;
+    if (top >= 0 && bottom <= height) return;
+    const margin = 4;
+    const down = bottom - top + 2 * margin <= height && bottom > height ? bottom - height + margin : top - margin;
+    window.scrollBy(0, down);
+  }
+
+  // A tip per line: a disclosure its line opens and closes (click, tap, Enter or Space), also
+  // shown while the pointer rests on the line or the tip; Esc puts it away.
+  function toggleTip(box, button) {
+    if (!box.querySelector('.tip').textContent) return;
+    const open = !box.classList.contains('open');
+    box.classList.toggle('open', open);
+    if (button.hasAttribute('aria-expanded')) button.setAttribute('aria-expanded', String(open));
+  }
+  function closeTips() {
+    let closed = false;
+    for (const box of document.querySelectorAll('.has-tip')) {
+      if (box.classList.contains('open')) {
+        box.classList.remove('open');
+        const owner = box.querySelector('[aria-expanded]');
+        if (owner) owner.setAttribute('aria-expanded', 'false');
+        closed = true;
+      }
+      if (box.matches(':hover')) {
+        box.classList.add('dismissed');
+        closed = true;
+      }
+    }
+    return closed;
+  }
+
   function buildLines() {
     const list = $('lines');
     for (let n = 0; n < layout.lineCount; ++n) {
+      // The line reads as the desktop's does: its quantity and value in words, and why it is
+      // empty, if it is, as its description; the tip is the sighted reader's.
       const li = document.createElement('li');
-      li.tabIndex = 0;
+      li.className = 'has-tip line';
       li.id = 'line-' + n;
-      li.innerHTML = '<span class="line-text"></span><span class="tip" role="tooltip"></span>';
-      li.lastChild.id = 'tip-' + (n + 1);
+      li.tabIndex = 0;
+      li.setAttribute('aria-controls', 'tip-' + (n + 1));
+      li.setAttribute('aria-describedby', 'note-' + n);
+      const text = document.createElement('span');
+      text.className = 'line-text';
+      const note = document.createElement('span');
+      note.id = 'note-' + n;
+      note.hidden = true;
+      const tip = document.createElement('div');
+      tip.className = 'tip';
+      tip.id = 'tip-' + (n + 1);
+      tip.setAttribute('aria-hidden', 'true');
+      li.addEventListener('click', (ev) => { if (!tip.contains(ev.target)) toggleTip(li, li); });
+      li.addEventListener('keydown', (ev) => {
+        if (ev.key === 'Enter' || ev.key === ' ') { ev.preventDefault(); toggleTip(li, li); }
+      });
+      li.append(text, note, tip);
+      li.addEventListener('pointerleave', () => li.classList.remove('dismissed'));
       list.append(li);
     }
-    const headingTip = document.createElement('span');
-    headingTip.className = 'tip';
-    headingTip.setAttribute('role', 'tooltip');
-    headingTip.id = 'tip-0';
-    $('heading').after(headingTip);
+    const box = $('heading-box');
+    $('heading').tabIndex = -1;
+    $('heading').setAttribute('aria-describedby', 'tip-0');
+    $('heading').addEventListener('click', () => toggleTip(box, $('heading')));
+    box.addEventListener('pointerleave', () => box.classList.remove('dismissed'));
   }
 
   function setTip(owner, n, text) {
     const tip = $('tip-' + n);
+    if (tip.textContent === text) return;
     tip.textContent = text;
-    if (text) owner.setAttribute('aria-describedby', tip.id);
-    else owner.removeAttribute('aria-describedby');
+    if (!text) owner.closest('.has-tip').classList.remove('open');
+    if (owner.tagName !== 'BUTTON') return;
+    if (text) owner.setAttribute('aria-expanded', String(owner.closest('.has-tip').classList.contains('open')));
+    else owner.removeAttribute('aria-expanded');
   }
+
+  const setText = (el, text) => { if (el.textContent !== text) el.textContent = text; };
 
   function render(next) {
     state = next.state || next;
-    $('marking').textContent = state.marking;
-    $('heading').textContent = state.heading;
+    setText($('marking'), state.marking);
+    setText($('heading'), state.heading);
+    setText($('structure'), state.structure);
     setTip($('heading'), 0, state.tips[0]);
     state.lines.forEach((line, n) => {
-      const li = $('line-' + n);
-      li.firstChild.textContent = line;
-      setTip(li, n + 1, state.tips[n + 1]);
+      const button = $('line-' + n);
+      setText(button.firstChild, line);
+      const spoken = state.spoken[n];
+      button.setAttribute('aria-label', `${spoken.name}, ${spoken.value}`);
+      setText($('note-' + n), spoken.note);
+      setTip(button, n + 1, state.tips[n + 1]);
     });
-    $('scheme').textContent = state.schemeCaption;
+    setText($('scheme'), state.schemeCaption);
+    setText($('result'), state.result);
     for (const dot of state.dots) {
+      const palette = layout.palettes[dot.p];
+      if (dot.open && palettes[dot.p].dataset.language !== language) fillPalette(palette);
       dotButtons[dot.k].hidden = !dot.visible;
       dotButtons[dot.k].setAttribute('aria-label', dot.name);
       dotButtons[dot.k].setAttribute('aria-expanded', String(dot.open));
       dotShapes[dot.k].style.display = dot.visible ? '' : 'none';
       dotShapes[dot.k].setAttribute('fill', dot.colour);
       palettes[dot.p].hidden = !dot.open;
+      if (dot.open) {
+        palettes[dot.p].querySelector('.palette-head .chip').style.background = dot.colour;
+        for (const s of palette.swatches) {
+          const chosen = s.i === dot.chosen;
+          swatchButtons[s.i].setAttribute('aria-selected', String(chosen));
+          swatchButtons[s.i].tabIndex = chosen ? 0 : -1;
+        }
+      }
+    }
+    const focus = state.focus && state.focus.on === 'swatch' ? swatchButtons[state.focus.i] : null;
+    if (focus) {
+      for (const b of focus.parentElement.children) b.tabIndex = b === focus ? 0 : -1;
     }
     const error = $('error');
     const said = state.error || coreNote;
     error.hidden = !said;
-    error.textContent = said;
+    setText(error, said);
     return state;
   }
 
-  // The finder: the list offers every composable name the text begins, those with a record first.
+  // The finder: the list offers every composable name the text begins, those with a record
+  // first. Its items are kept and their texts changed as the text grows, so a screen reader
+  // hears each character typed rather than a list made anew; the keys' hint is said once.
   function buildFinder() {
     const field = $('find');
     const list = $('offers');
     const note = $('find-note');
+    const hint = $('find-hint');
     let active = -1;
-    const options = () => Array.from(list.children);
+    let count = 0;
+    const options = () => Array.from(list.children).slice(0, count);
+    const say = (text, message) => {
+      setText(note, text);
+      note.classList.toggle('message', message);
+    };
     const close = () => {
       list.hidden = true;
       field.setAttribute('aria-expanded', 'false');
@@ -264,42 +437,47 @@
         field.removeAttribute('aria-activedescendant');
       }
     };
+    const option = (n) => {
+      const li = document.createElement('li');
+      li.setAttribute('role', 'option');
+      li.id = 'offer-' + n;
+      li.append(document.createTextNode(''));
+      const mark = document.createElement('span');
+      mark.className = 'has-record';
+      li.append(mark);
+      li.addEventListener('mousedown', (ev) => ev.preventDefault());
+      li.addEventListener('click', () => take(li.dataset.name));
+      return li;
+    };
     const refill = () => {
-      list.textContent = '';
       const offers = callWithText('ormis_offers', field.value);
-      offers.slice(0, 200).forEach((o, n) => {
-        const li = document.createElement('li');
-        li.setAttribute('role', 'option');
-        li.id = 'offer-' + n;
+      while (list.children.length < offers.length) list.append(option(list.children.length));
+      while (list.children.length > offers.length) list.lastChild.remove();
+      offers.forEach((o, n) => {
+        const li = list.children[n];
+        if (li.dataset.name === o.name && li.dataset.record === String(o.hasRecord)) return;
         li.dataset.name = o.name;
-        li.textContent = o.name;
-        if (o.hasRecord) {
-          const mark = document.createElement('span');
-          mark.className = 'has-record';
-          mark.textContent = ' ' + layout.texts.hasRecord;
-          li.append(mark);
-        }
-        li.addEventListener('mousedown', (ev) => ev.preventDefault());
-        li.addEventListener('click', () => take(o.name));
-        list.append(li);
+        li.dataset.record = String(o.hasRecord);
+        li.firstChild.data = o.name;
+        li.lastChild.textContent = o.hasRecord ? ' ' + layout.texts.hasRecord : '';
       });
-      list.hidden = offers.length === 0;
+      count = offers.length;
+      list.hidden = count === 0;
       field.setAttribute('aria-expanded', String(!list.hidden));
       highlight(-1);
-      note.textContent = layout.texts.keysHint;
-      note.classList.remove('message');
+      if (note.classList.contains('message')) say('', false);
     };
     const take = (text) => {
       const found = callWithText('ormis_find', text);
       if (found.chosen) {
         close();
         field.value = '';
-        note.textContent = '';
+        say('', false);
         act(found);
+        revealResult();
       } else {
         render(found.state);
-        note.textContent = found.message;
-        note.classList.add('message');
+        say(found.message, true);
       }
     };
     field.addEventListener('input', refill);
@@ -307,13 +485,19 @@
       if (ev.relatedTarget && ev.relatedTarget !== field) focusBeforeFinder = ev.relatedTarget;
       refill();
     });
-    field.addEventListener('blur', close);
+    field.addEventListener('blur', () => {
+      close();
+      say('', false);
+    });
+    // The keys' hint is the field's description from the start, shown while the field has the
+    // focus: a screen reader says it once, as the field is reached, and never as a change.
+    setText(hint, layout.texts.keysHint);
     field.addEventListener('keydown', (ev) => {
-      const count = options().length;
-      if (ev.key === 'ArrowDown' && count) {
+      const n = options().length;
+      if (ev.key === 'ArrowDown' && n) {
         ev.preventDefault();
         list.hidden = false;
-        highlight(Math.min(active + 1, count - 1));
+        highlight(Math.min(active + 1, n - 1));
       } else if (ev.key === 'ArrowUp' && active >= 0) {
         ev.preventDefault();
         highlight(active - 1);
@@ -324,18 +508,18 @@
         ev.preventDefault();
         close();
         field.value = '';
-        note.textContent = '';
+        say('', false);
         act(call('ormis_finder_escape'));
       }
     });
-    $('finder').addEventListener('submit', (ev) => ev.preventDefault());
     document.addEventListener('keydown', (ev) => {
       if ((ev.ctrlKey && (ev.key === 'f' || ev.key === 'F' || ev.key === 'а' || ev.key === 'А')) || ev.key === 'F3') {
         ev.preventDefault();
         field.focus();
+      } else if (ev.key === 'Escape' && closeTips()) {
+        ev.preventDefault();
       }
     });
-    $('marking').title = layout.texts.markingTip;
     // The core takes no more than this; a longer paste is cut where the field ends.
     field.maxLength = layout.typedLimit;
   }
@@ -353,26 +537,93 @@
     window.createOrmis().then((module) => {
       core = module;
       restarting = false;
+      core.ccall('ormis_set_language', null, ['string'], [language]);
       render(JSON.parse(core.ccall('ormis_open', 'string', [], [])));
     });
   }
 
+  // The page's own words in the language shown: the static texts, the labels, <html lang>.
+  function showPageWords() {
+    document.documentElement.lang = language;
+    for (const el of document.querySelectorAll('[data-text]')) setText(el, pageWord(el.dataset.text));
+    for (const el of document.querySelectorAll('[data-label]')) el.setAttribute('aria-label', pageWord(el.dataset.label));
+    for (const el of document.querySelectorAll('[data-placeholder]')) el.placeholder = pageWord(el.dataset.placeholder);
+    const description = document.querySelector('meta[name="description"]');
+    if (description) description.content = pageWord('description');
+    for (const b of document.querySelectorAll('#languages button')) b.setAttribute('aria-pressed', String(b.dataset.lang === language));
+  }
+
+  // The core is told the language, and everything it words is shown again in it.
+  function useLanguage(code) {
+    language = code;
+    if (core) {
+      core.ccall('ormis_set_language', null, ['string'], [code]);
+      layout = JSON.parse(core.ccall('ormis_layout', 'string', [], []));
+      const open = state && state.dots.find((d) => d.open);
+      render(JSON.parse(core.ccall('ormis_state', 'string', [], [])));
+      if (open) fillPalette(layout.palettes[open.p]);
+      setText($('find-hint'), layout.texts.keysHint);
+    }
+    showPageWords();
+  }
+
+  function fail(key) {
+    const box = $('failure');
+    box.textContent = '';
+    for (const code of [language, language === 'ru' ? 'en' : 'ru']) {
+      const part = document.createElement('span');
+      part.lang = code;
+      part.textContent = pageWords[code][key] || pageWords.ru[key] || key;
+      box.append(part, ' ');
+    }
+    box.hidden = false;
+    $('loading').hidden = true;
+    $('window').setAttribute('aria-busy', 'false');
+    document.documentElement.dataset.failed = key;
+  }
+
   function start(module) {
     core = module;
+    core.ccall('ormis_set_language', null, ['string'], [language]);
     layout = JSON.parse(core.ccall('ormis_layout', 'string', [], []));
     STAGE = layout.stage;
+    $('stage').style.setProperty('--stage-ratio', `${STAGE.w} / ${STAGE.h}`);
     drawPackage();
     buildDots();
     buildLines();
     buildFinder();
+    showPageWords();
     render(JSON.parse(core.ccall('ormis_open', 'string', [], [])));
     $('scheme').addEventListener('click', () => render(call('ormis_switch_scheme')));
+    $('scheme').disabled = false;
+    $('find').disabled = false;
+    $('loading').hidden = true;
     $('window').setAttribute('aria-busy', 'false');
-    dotButtons[layout.palettes[0].dot].focus();
+    dotButtons[layout.palettes[0].dot].focus({ preventScroll: true });
     document.documentElement.dataset.ready = String(performance.now());
   }
 
-  window.createOrmis().then(start);
-  // Served, the folder keeps itself for use offline; ormis.html from disk needs nothing.
-  if ('serviceWorker' in navigator && location.protocol.startsWith('http')) navigator.serviceWorker.register('sw.js');
+  for (const b of document.querySelectorAll('#languages button')) {
+    b.hidden = !CORE_LANGUAGES.includes(b.dataset.lang);
+    b.addEventListener('click', () => {
+      try { localStorage.setItem(STORED_LANGUAGE, b.dataset.lang); } catch (e) { /* not kept: private mode */ }
+      useLanguage(b.dataset.lang);
+    });
+  }
+  $('languages').hidden = CORE_LANGUAGES.length < 2;
+  showPageWords();
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') fail('noWebAssembly');
+  else if (typeof window.createOrmis !== 'function') fail('coreFailed');
+  else {
+    try {
+      window.createOrmis().then(start, () => fail('coreFailed'));
+    } catch (e) {
+      fail('coreFailed');
+    }
+  }
+  // Served, the folder keeps itself for use offline; ormis.html (from disk or from a server)
+  // has nothing beside it to keep, and registers nothing.
+  if (!self.ormisSingleFile && 'serviceWorker' in navigator && location.protocol.startsWith('http')) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
 })();

@@ -1,29 +1,38 @@
-// node inline-page.mjs SOURCE_DIR SINGLE_FILE_JS ICON OUT.html
+// node inline-page.mjs SITE_DIR SINGLE_FILE_JS OUT.html
 // The page with its style, scripts (the core with its wasm and database already inside),
-// manifest and icon written into one HTML file that opens from file:// with nothing beside it.
+// words, manifest and icons written into one HTML file that opens from file:// with nothing
+// beside it. It registers no service worker: there is nothing beside it to keep.
 import { readFileSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { extname, join } from 'node:path';
 
-const [source, coreScript, iconFile, out] = process.argv.slice(2);
+const [site, coreScript, out] = process.argv.slice(2);
 const read = (file) => readFileSync(file, 'utf8');
 // Text inside <script> or <style> must not close the element early.
 const guarded = (text, tag) => text.replaceAll(`</${tag}`, `<\\/${tag}`);
-const dataUrl = (type, text) => `data:${type};base64,${Buffer.from(text).toString('base64')}`;
+const TYPES = { '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
+const dataUrl = (file, bytes = readFileSync(file)) =>
+  `data:${TYPES[extname(file)]};base64,${Buffer.from(bytes).toString('base64')}`;
 
-const icon = dataUrl('image/svg+xml', read(iconFile));
-const manifest = JSON.parse(read(join(source, 'manifest.webmanifest')));
-manifest.icons = manifest.icons.map((i) => ({ ...i, src: icon }));
+const manifest = JSON.parse(read(join(site, 'manifest.webmanifest')));
+manifest.icons = manifest.icons.map((i) => ({ ...i, src: dataUrl(join(site, i.src)) }));
 delete manifest.start_url;
 
-let page = read(join(source, 'index.html'));
+let page = read(join(site, 'index.html'));
 const replace = (pattern, text) => {
   if (!page.includes(pattern)) throw new Error(`${pattern} not found in index.html`);
   page = page.replace(pattern, () => text);
 };
-replace('<link rel="stylesheet" href="style.css">', `<style>\n${guarded(read(join(source, 'style.css')), 'style')}</style>`);
+const script = (text) => `<script>\n${guarded(text, 'script')}</script>`;
+replace('<link rel="stylesheet" href="style.css">', `<style>\n${guarded(read(join(site, 'style.css')), 'style')}</style>`);
 replace('<link rel="manifest" href="manifest.webmanifest">',
-  `<link rel="manifest" href="${dataUrl('application/manifest+json', JSON.stringify(manifest))}">`);
-replace('<link rel="icon" href="ormis.svg" type="image/svg+xml">', `<link rel="icon" href="${icon}" type="image/svg+xml">`);
-replace('<script src="ormis.js"></script>', `<script>\n${guarded(read(coreScript), 'script')}</script>`);
-replace('<script src="app.js"></script>', `<script>\n${guarded(read(join(source, 'app.js')), 'script')}</script>`);
+  `<link rel="manifest" href="${dataUrl('m.webmanifest', JSON.stringify(manifest))}">`);
+for (const icon of ['ormis.svg', 'ormis-192.png', 'apple-touch-icon.png']) {
+  replace(`href="${icon}"`, `href="${dataUrl(join(site, icon))}"`);
+}
+// The scripts run after the page is parsed, as the served page's deferred ones do.
+replace('<script src="words.js" defer></script>\n', '');
+replace('<script src="ormis.js" defer></script>\n', '');
+replace('<script src="app.js" defer></script>\n', '');
+replace('</body>', [script('self.ormisSingleFile = true;\n' + read(join(site, 'words.js'))), script(read(coreScript)),
+  script(read(join(site, 'app.js'))), '</body>'].join('\n'));
 writeFileSync(out, page);

@@ -1,7 +1,8 @@
 // The served page offline: every file of the folder is kept on first load; the network is
 // asked first, so an update is seen when online, and the kept copy answers when it is not.
 const CACHE = 'ormis';
-const FILES = ['./', 'index.html', 'app.js', 'style.css', 'ormis.js', 'ormis.wasm', 'manifest.webmanifest', 'ormis.svg'];
+const FILES = ['./', 'index.html', 'words.js', 'app.js', 'style.css', 'ormis.js', 'ormis.wasm', 'manifest.webmanifest',
+  'ormis.svg', 'ormis-192.png', 'ormis-512.png', 'apple-touch-icon.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

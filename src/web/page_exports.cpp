@@ -66,7 +66,9 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* ormis_open_file(const char* path, int length)
 {
+    const std::string language = theWindow().language;
     held() = std::make_unique<WebWindow>();
+    theWindow().language = language;
     theWindow().open(std::string(text(path, length)));
     return state();
 }
@@ -76,6 +78,14 @@ EMSCRIPTEN_KEEPALIVE const char* ormis_open()
 {
     static constexpr std::string_view kBundled = "/trans.mdb";
     return ormis_open_file(kBundled.data(), int(kBundled.size()));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ormis_state() { return state(); }
+
+EMSCRIPTEN_KEEPALIVE void ormis_set_language(const char* code)
+{
+    if (code)
+        theWindow().setLanguage(code);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ormis_layout() { return handOut(ormis::web::layoutJson(theWindow())); }

@@ -11,6 +11,10 @@ extern "C" {
 const char* ormis_open_file(const char* path, int length);
 const char* ormis_open();
 const char* ormis_layout();
+// The state as it is, e.g. after the language changed.
+const char* ormis_state();
+// "ru" or "en": the words of every later answer; anything else leaves them as they were.
+void ormis_set_language(const char* code);
 const char* ormis_press_dot(int k);
 const char* ormis_choose(int i);
 const char* ormis_escape(int p);

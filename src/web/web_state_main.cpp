@@ -6,6 +6,7 @@
 //   esc:P      Esc on palette P
 //   scheme     the scheme button
 //   find:TEXT  the finder's Enter on TEXT
+//   lang:CODE  the page's words in ru or en from then on
 #include "web/window_json.h"
 
 #include <iostream>
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
             window.switchScheme();
         else if (verb == "find")
             window.find(argument);
+        else if (verb == "lang")
+            window.setLanguage(argument);
         else {
             std::cerr << "unknown action " << action << '\n';
             return 2;

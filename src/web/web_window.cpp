@@ -33,10 +33,10 @@ WebWindow::FindResult WebWindow::find(std::string_view typed)
 {
     switch (session.find(typed).verdict) {
     case session::FindResult::Verdict::chosen: return {true, {}};
-    case session::FindResult::Verdict::several: return {false, window::kSeveralNamesMessage};
+    case session::FindResult::Verdict::several: return {false, words().word("FindPopup", window::kSeveralNamesMessage)};
     case session::FindResult::Verdict::none: break;
     }
-    return {false, window::kNoSuchNameMessage};
+    return {false, words().word("FindPopup", window::kNoSuchNameMessage)};
 }
 
 }  // namespace ormis::web

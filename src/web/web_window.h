@@ -7,6 +7,7 @@
 #include "marking/marking_state.h"
 #include "session/record_words.h"
 #include "session/session.h"
+#include "web/page_words.h"
 #include "window/element_table.h"
 
 #include <filesystem>
@@ -18,6 +19,15 @@ namespace ormis::web {
 // The keys the page hands on, by their code: the order of session::Key, as the page's
 // KeyboardEvent.key names them.
 inline constexpr const char* kKeyNames[] = {" ", "Enter", "Escape", "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight"};
+
+// What the session tells the page as it happens, kept for the page's words: the marking line
+// and the heading as parts.
+struct MarkingParts final : session::SessionView {
+    void setMarkingLine(const marking::MarkingLine& text) override { line = text; }
+    void setHeading(const marking::Heading& text) override { heading = text; }
+    marking::MarkingLine line;
+    marking::Heading heading;
+};
 
 class WebWindow {
 public:
@@ -45,19 +55,30 @@ public:
     };
     FindResult find(std::string_view typed);
 
+    // "ru" or "en"; the page's words follow it.
+    void setLanguage(std::string_view code)
+    {
+        if (code == "ru" || code == "en")
+            language = std::string(code);
+    }
+    bool english() const { return language == "en"; }
+    PageWords words() const { return PageWords(english()); }
+
     bool isPaletteOpen(int p) const { return session.isOpen(p); }
-    const std::string& heading() const { return session.heading(); }
-    const std::string& markingLine() const { return session.markingLine(); }
-    const std::string& schemeCaption() const { return session.schemeCaption(); }
-    session::Lines lines() const { return session::shownLines(session.record()); }
-    session::Tips tips() const { return session::tipsOf(session.record()); }
+    std::string heading() const { return words().heading(parts.heading); }
+    std::string markingLine() const { return words().markingLine(parts.line); }
+    std::string schemeCaption() const { return words().marking(session.schemeCaption()); }
+    session::Lines lines() const { return session::shownLines(session.record(), words().say()); }
+    session::Tips tips() const { return session::tipsOf(session.record(), words().say()); }
     marking::Colour dotFill(int k) const { return session.dotFill(k); }
     bool dotVisible(int k) const { return session.dotVisible(k); }
     const window::ElementTable& elements() const { return session.el; }
     const marking::ColourSet& colours() const { return session.colours; }
     const marking::MarkingState& marking() const { return session.marking; }
 
-    session::Session session;
+    MarkingParts parts;
+    session::Session session{&parts};
+    std::string language = "ru";
 };
 
 }  // namespace ormis::web

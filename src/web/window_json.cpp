@@ -4,6 +4,7 @@
 #include "marking/spoken_marking.h"
 #include "marking/swatch_table.h"
 #include "marking/typed_name.h"
+#include "web/page_texts.h"
 #include "window/finder_texts.h"
 #include "window/package_geometry.h"
 #include "window/palette_geometry.h"
@@ -66,6 +67,7 @@ void elements(JsonWriter& json, const window::ElementTable& el)
 // Each palette's panel and swatches where the desktop places them, with what each means.
 void palettes(JsonWriter& json, const WebWindow& w)
 {
+    const PageWords words = w.words();
     const auto& el = w.elements();
     const float bodyLeft = float(el.xel[1] - el.wel[1] / 2.0);
     json.key("palettes").beginArray();
@@ -73,7 +75,7 @@ void palettes(JsonWriter& json, const WebWindow& w)
         const auto& palette = marking::kPalettes[p];
         const float left = window::pall(p, bodyLeft, float(el.wel[1]));
         json.beginObject().key("p").value(p).key("role").value(roleName(palette.role));
-        json.key("label").value(marking::paletteRole(p));
+        json.key("label").value(words.marking(marking::paletteRole(p))).key("name").value(words.spoken(marking::paletteName(p)));
         json.key("scheme").value(palette.scheme).key("dot").value(palette.dot);
         json.key("panel");
         rect(json, left, marking::kPalettes[p].palt, window::panelWidth(), window::panelHeight(p));
@@ -81,7 +83,8 @@ void palettes(JsonWriter& json, const WebWindow& w)
         float top = window::firstSwatchTop(p);
         for (int i = palette.first; i <= palette.last; ++i, top = window::nextSwatchTop(top)) {
             json.beginObject().key("i").value(i).key("colour").value(cssColour(marking::colour(i, w.colours())));
-            json.key("name").value(marking::tooltip(i)).key("meaning").value(marking::swatchMeaning(i));
+            json.key("name").value(words.marking(marking::tooltip(i))).key("meaning").value(words.meaning(i));
+            json.key("spoken").value(words.spoken(marking::spokenColour(i)));
             json.key("rect");
             rect(json, window::swatchLeft(left), top, window::wcv, window::hcv);
             json.endObject();
@@ -110,15 +113,18 @@ const char* focusName(session::Focus::On on)
 std::string layoutJson(const WebWindow& w)
 {
     JsonWriter json;
+    const PageWords words = w.words();
     const auto window = window::designWindow();
     json.beginObject().key("window");
     rect(json, 0, 0, window.wf, window.hf);
     json.key("stage");
     rect(json, kStage[0], kStage[1], kStage[2], kStage[3]);
+    // Which elements of the table are the body, its top face and the leads.
+    json.key("body").value(1).key("face").value(2).key("leads").beginArray().value(3).value(4).value(5).endArray();
     json.key("leadColour").value(cssColour(w.colours().silver));
     json.key("leadLetters").beginArray();
     for (const char* letter : window::kLeadLetters)
-        json.value(std::string_view(letter));
+        json.value(words.word("Form1", letter));
     json.endArray().key("lineCount").value(int(lookup::kQuantityCount));
     json.key("typedLimit").value(int(marking::kTypedLimit));
     json.key("keys").beginArray();
@@ -128,8 +134,13 @@ std::string layoutJson(const WebWindow& w)
     elements(json, w.elements());
     palettes(json, w);
     json.key("texts").beginObject();
-    json.key("markingTip").value(window::kMarkingLineTip).key("noSuchName").value(window::kNoSuchNameMessage);
-    json.key("keysHint").value(window::kFinderKeysHint).key("hasRecord").value(window::kHasRecordMark);
+    json.key("markingTip").value(words.word("FindByName", window::kMarkingLineTip));
+    json.key("noSuchName").value(words.word("FindPopup", window::kNoSuchNameMessage));
+    json.key("keysHint").value(words.word("FindPopup", window::kFinderKeysHint));
+    json.key("hasRecord").value(words.word("FindPopup", window::kHasRecordMark));
+    json.key("several").value(words.word("FindPopup", window::kSeveralNamesMessage));
+    for (const PageText& text : kPageTexts)
+        json.key(text.key).value(words.word(text.context, text.text));
     json.endObject();
     return json.endObject().text();
 }
@@ -137,6 +148,8 @@ std::string layoutJson(const WebWindow& w)
 std::string stateJson(const WebWindow& w)
 {
     JsonWriter json;
+    const PageWords words = w.words();
+    const session::Say say = words.say();
     json.beginObject().key("error").value(w.error()).key("scheme").value(int(w.marking().sn));
     json.key("schemeCaption").value(w.schemeCaption()).key("marking").value(w.markingLine());
     json.key("heading").value(w.heading());
@@ -146,12 +159,20 @@ std::string stateJson(const WebWindow& w)
     json.endArray().key("tips").beginArray();
     for (const auto& tip : w.tips())
         json.value(tip);
+    json.endArray().key("spoken").beginArray();
+    for (std::size_t n = 0; n < lookup::kQuantityCount; ++n) {
+        json.beginObject().key("name").value(session::spokenName(n, say));
+        json.key("value").value(session::spokenValue(w.session.record(), n, say));
+        json.key("note").value(session::lineNote(w.session.record(), n, say)).endObject();
+    }
     json.endArray();
+    json.key("structure").value(session::structureText(w.session.record(), words.say()));
+    json.key("result").value(words.result(w.marking().trname, w.session.answer()));
     json.key("dots").beginArray();
     for (int p = 0; p < marking::kPaletteCount; ++p) {
         const int k = marking::kPalettes[p].dot;
         json.beginObject().key("k").value(k).key("p").value(p).key("visible").value(w.dotVisible(k));
-        json.key("colour").value(cssColour(w.dotFill(k))).key("name").value(marking::dotDescription(w.marking(), k));
+        json.key("colour").value(cssColour(w.dotFill(k))).key("name").value(words.dot(w.marking(), k));
         json.key("chosen").value(w.session.chosen(p)).key("open").value(w.isPaletteOpen(p));
         json.endObject();
     }
@@ -169,9 +190,10 @@ std::string stateJson(const WebWindow& w)
 std::string offersJson(WebWindow& w, std::string_view typed)
 {
     JsonWriter json;
+    const PageWords words = w.words();
     json.beginArray();
     for (const auto& offer : w.session.offers(typed))
-        json.beginObject().key("name").value(offer.name).key("hasRecord").value(offer.hasRecord).endObject();
+        json.beginObject().key("name").value(words.name(offer.name)).key("hasRecord").value(offer.hasRecord).endObject();
     return json.endArray().text();
 }
 

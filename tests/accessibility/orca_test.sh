@@ -13,77 +13,9 @@ keep_logs=${3:-}
 
 . "$here/../support/desktop_session.sh"
 
-if [ "${ORMIS_INSIDE_SESSION:-}" != 1 ]; then
-    command -v Xvfb >/dev/null || skip "no Xvfb (Debian package xvfb)"
-    command -v xdotool >/dev/null || skip "no xdotool (Debian package xdotool)"
-    command -v dbus-run-session >/dev/null || skip "no dbus-run-session (Debian package dbus)"
-    command -v orca >/dev/null || skip "no orca (Debian package orca)"
-    command -v speech-dispatcher >/dev/null || skip "no speech-dispatcher (Debian package speech-dispatcher)"
-    modules=
-    for candidate in /usr/lib/speech-dispatcher-modules /usr/lib/*/speech-dispatcher-modules; do
-        [ -x "$candidate/sd_espeak-ng" ] && modules=$candidate && break
-    done
-    [ -n "$modules" ] || skip "no espeak-ng module for speech-dispatcher (Debian package speech-dispatcher-espeak-ng)"
-    [ -d /etc/speech-dispatcher/modules ] || skip "no speech-dispatcher configuration in /etc/speech-dispatcher"
-    locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$' || skip "no ru_RU.UTF-8 locale (./test generates it)"
-    ORMIS_INSIDE_SESSION=1 exec dbus-run-session -- "$0" "$@"
-fi
+. "$here/../support/orca_session.sh"
+orca_requirements "$0" "$@"
 
-begin_session
-# A home of its own: nothing of the user's Orca, speech or audio settings counts, nothing is left.
-mkdir -p "$work/home" "$work/config/speech-dispatcher" "$work/runtime" "$work/orca"
-chmod 700 "$work/runtime"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" GSETTINGS_BACKEND=memory
-export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru
-
-start_display
-start_bus
-
-# Speech: espeak-ng in Russian, its sound to libao's null driver.
-echo "default_driver=null" >"$HOME/.libao"
-speechd="$work/config/speech-dispatcher"
-cp -r /etc/speech-dispatcher/modules "$speechd/"
-cat >"$speechd/speechd.conf" <<CONF
-LogLevel 3
-LogDir "$work"
-AudioOutputMethod "libao"
-AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
-DefaultModule espeak-ng
-DefaultLanguage "ru"
-CONF
-speech-dispatcher -s -t 0 -C "$speechd" -c unix_socket -S "$work/runtime/speechd.sock" >"$work/speechd.log" 2>&1 &
-keep $!
-export SPEECHD_ADDRESS="unix_socket:$work/runtime/speechd.sock"
-for _ in $(seq 100); do [ -S "$work/runtime/speechd.sock" ] && break; sleep 0.1; done
-[ -S "$work/runtime/speechd.sock" ] || skip "speech-dispatcher did not start: $(tail -5 "$work/speechd.log")"
-
-# Orca with its defaults, but typed characters echoed as the field reports them (not the
-# keys as pressed), so what is heard of typing comes from the window, and no key's name is
-# Orca's own echo.
-cat >"$work/orca/user-settings.conf" <<'JSON'
-{
-    "general": {"enableKeyEcho": false, "enableEchoByCharacter": true,
-                "startingProfile": ["Default", "default"], "activeProfile": ["Default", "default"]},
-    "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {},
-                             "enableKeyEcho": false, "enableEchoByCharacter": true}},
-    "pronunciations": {},
-    "keybindings": {}
-}
-JSON
-# Orca writes its debug log through a block buffer, so its last words could wait there for
-# seconds; the client reads the log as it goes, so each line is flushed as written.
-cat >"$work/orca/orca-customizations.py" <<'PY'
-import orca.debug
-if orca.debug.debugFile:
-    orca.debug.debugFile.reconfigure(line_buffering=True)
-PY
-log="$work/orca-debug.out"
-# Orca runs once per user and will not start beside another (a desktop's own, or another
-# run of this test); that is no fault of the window.
-pgrep -u "$(id -u)" -x orca >/dev/null 2>&1 && skip "another Orca already runs for this user"
-orca --user-prefs "$work/orca" --debug-file "$log" >"$work/orca.log" 2>&1 &
-orca=$!
-keep $orca
 # Everything is installed from here on: what does not work is a failure, not a skip.
 fail() {
     echo "FAIL $*"
@@ -91,15 +23,7 @@ fail() {
     [ -z "$keep_logs" ] || cp "$work"/*.log "$work"/*.out "$keep_logs/" 2>/dev/null || true
     exit 1
 }
-for _ in $(seq 600); do
-    grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break
-    if ! kill -0 "$orca" 2>/dev/null; then
-        grep -q -- "--replace" "$work/orca.log" && skip "another Orca already runs for this user"
-        fail "Orca ended at start: $(tail -5 "$work/orca.log")"
-    fi
-    sleep 0.1
-done
-grep -q "SPEECH OUTPUT" "$log" 2>/dev/null || fail "Orca did not start speaking within a minute"
+start_orca
 
 (cd "$folder" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$ormis" --lang ru) >"$work/ormis.log" 2>&1 &
 keep $!

@@ -23,11 +23,13 @@ export function testArguments() {
   return { webBuild, site: join(webBuild, 'site'), single: join(webBuild, 'ormis.html'), stateProgram, database, outputDir };
 }
 
-export async function launch() {
+// A browser that asks for Russian first, as the tests' users do, unless told otherwise;
+// extra: more of Chromium's switches.
+export async function launch({ lang = 'ru', extra = [] } = {}) {
   const { default: puppeteer } = await import('puppeteer-core');
   const profile = mkdtempSync(join(tmpdir(), 'ormis-chromium-'));
   const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, `--lang=${lang}`, `--accept-lang=${lang}`, ...extra];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, args, userDataDir: profile });
   const close = browser.close.bind(browser);
@@ -39,7 +41,7 @@ export async function launch() {
 }
 
 const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 
 // A static server for the site folder on an ephemeral port of 127.0.0.1.
 export async function serve(folder) {
@@ -85,11 +87,9 @@ export function nativeState(args, actions) {
 export function shownState(page) {
   return page.evaluate(() => {
     const text = (id) => document.getElementById(id).textContent;
-    const tip = (owner) => {
-      const id = owner.getAttribute('aria-describedby');
-      return id ? document.getElementById(id).textContent : '';
-    };
-    const lines = Array.from(document.querySelectorAll('#lines li'));
+    // The tip the heading or a line opens.
+    const tip = (owner) => document.getElementById(owner.getAttribute('aria-controls')).textContent;
+    const lines = Array.from(document.querySelectorAll('#lines .line'));
     const heading = document.getElementById('heading');
     return {
       scheme: Number(document.querySelector('.dot-button[data-k="7"]').hidden ? 4 : 2),

@@ -62,7 +62,7 @@ try {
   check.equal(await focused(page), 'dot 11', 'Shift+Tab goes back to the year dot of the four shown');
   await keys(page, 'Tab', 'Tab');
   check.equal(await focused(page), '#line-0', 'after the scheme button come the lines');
-  const lineTip = await page.$eval('#line-0', (li) => li.querySelector('.tip').textContent);
+  const lineTip = await page.$eval('#line-0', (line) => document.getElementById(line.getAttribute('aria-controls')).textContent);
   check(lineTip.length > 0, 'a focused line has its tooltip');
 
   await page.keyboard.down('Control');

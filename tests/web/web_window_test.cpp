@@ -6,6 +6,8 @@
 
 #include "marking/spoken_marking.h"
 #include "web/web_window.h"
+#include "window/interface_language.h"
+#include "window/shown_text.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +50,7 @@ Shown shownBy(RunningWindow& w)
     for (auto* box : {&ui.Text2, &ui.Text3, &ui.Text4, &ui.Text5, &ui.Text6, &ui.Text7})
         s.tips.push_back(box->toolTipText().toStdString());
     for (int k = 6; k <= 11; ++k) {
-        s.dotNames.push_back(ormis::marking::dotDescription(w.form.marking, k));
+        s.dotNames.push_back(ormis::window::shownDot(w.form.marking, k).toStdString());
         s.dotFills.push_back(ui.shape(k).fillColor());
         s.dotsVisible.push_back(ui.shape(k).visible());
     }
@@ -67,7 +69,7 @@ Shown shownBy(const WebWindow& w)
     s.lines.assign(lines.begin(), lines.end());
     s.tips.assign(tips.begin(), tips.end());
     for (int k = 6; k <= 11; ++k) {
-        s.dotNames.push_back(ormis::marking::dotDescription(w.marking(), k));
+        s.dotNames.push_back(w.words().dot(w.marking(), k));
         s.dotFills.push_back(w.dotFill(k));
         s.dotsVisible.push_back(w.dotVisible(k));
     }
@@ -146,4 +148,31 @@ TEST(WebWindow, FindsANameAsItsClicksWould)
     EXPECT_FALSE(none.chosen);
     EXPECT_EQ(none.message, "Такого обозначения нет в цветовой маркировке КТ-26");
     EXPECT_EQ(shownBy(found), shownBy(desktop)) << "a name no marking composes changes nothing";
+}
+
+// In English the page's words are the desktop window's, from the same translation: texts,
+// lines, tips and the dots' spoken names, after the same clicks.
+TEST(WebWindow, SpeaksEnglishAsTheDesktopWindowDoes)
+{
+    ormis::window::useLanguage(ormis::window::Language::English);
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"dot:7", "swatch:8", "dot:6", "swatch:20"},
+        {"scheme"},
+        {"scheme", "dot:10", "swatch:44", "dot:9", "swatch:33"},
+        {"dot:7", "swatch:10", "dot:6", "swatch:21"},
+    };
+    for (const auto& steps : cases) {
+        SCOPED_TRACE(steps.empty() ? "start-up" : steps.back());
+        RunningWindow desktop;
+        ASSERT_TRUE(desktop.loaded && desktop.exposed);
+        WebWindow web;
+        web.setLanguage("en");
+        ASSERT_TRUE(web.open(std::string(ORMIS_BINARY_DIR) + "/trans.mdb")) << web.error();
+        for (const std::string& step : steps)
+            apply(desktop, web, step);
+        EXPECT_EQ(shownBy(web), shownBy(desktop));
+        EXPECT_NE(shownBy(web).heading.find("transistor parameters"), std::string::npos) << shownBy(web).heading;
+    }
+    ormis::window::useLanguage(ormis::window::Language::Russian);
 }

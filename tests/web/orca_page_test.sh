@@ -1,0 +1,36 @@
+#!/bin/sh
+# The page through a real screen reader: Orca in Debian's Chromium (accessibility forced on,
+# the page's window alone, --app), on the desktop session the window's Orca test builds,
+# driven from the keyboard; what Orca sent to speech is read from its debug log after each key.
+# Exits 77 (skipped), saying what is missing, where any of it cannot be had.
+#   orca_page_test.sh WEB_BUILD [LOG_FOLDER]
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+web=$1
+keep_logs=${2:-}
+
+. "$here/../support/desktop_session.sh"
+[ -x "${ORMIS_CHROMIUM:-/usr/bin/chromium}" ] || skip "no chromium (Debian package chromium)"
+[ -f "$web/ormis.html" ] || skip "no web build in $web (emscripten missing?)"
+. "$here/../support/orca_session.sh"
+orca_requirements "$0" "$@"
+
+fail() {
+    echo "FAIL $*"
+    for f in orca.log speechd.log chromium.log; do [ -f "$work/$f" ] && { echo "--- $f:"; tail -20 "$work/$f"; }; done
+    [ -z "$keep_logs" ] || cp "$work"/*.log "$work"/*.out "$keep_logs/" 2>/dev/null || true
+    exit 1
+}
+start_orca
+
+no_sandbox=
+[ "$(id -u)" -ne 0 ] || no_sandbox=--no-sandbox
+"${ORMIS_CHROMIUM:-/usr/bin/chromium}" $no_sandbox --force-renderer-accessibility --no-first-run --disable-gpu \
+    --disable-background-networking --disable-component-update --disable-features=Translate,TranslateUI --disable-sync --password-store=basic \
+    --user-data-dir="$work/chromium" --accept-lang=ru --lang=ru --window-size=1200,900 \
+    --app="file://$web/ormis.html" >"$work/chromium.log" 2>&1 &
+keep $!
+focus_window 'Ormis \(TO-92\)' || fail "the page's window never appeared"
+
+/usr/bin/python3 "$here/orca_page_client.py" "$log" || fail "what Orca said"
+[ -z "$keep_logs" ] || cp "$log" "$keep_logs/"
