@@ -49,6 +49,8 @@ void TextBox::setText(const QString& text)
 
 void TextBox::setToolTipText(const QString& text)
 {
+    if (text == toolTip_)
+        return;
     toolTip_ = text;
     lineEdit()->setToolTip(wrappedForTooltip(text));
 }

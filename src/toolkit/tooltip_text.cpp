@@ -1,24 +1,37 @@
 #include "toolkit/tooltip_text_p.h"
 
-#include <QStringList>
+#include <QStringTokenizer>
+
+#include <algorithm>
 
 namespace ormis::toolkit {
 
+// Written straight into one string: a lookup sets six tooltips, and splitting each into lists
+// of lines and words cost more than the rest of their setting.
 QString wrappedForTooltip(const QString& text, int width)
 {
-    QStringList out;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        QString current;
-        for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (!current.isEmpty() && current.size() + 1 + word.size() > width) {
-                out << current;
-                current.clear();
+    QString out;
+    out.reserve(text.size() + text.size() / std::max(width, 1) + 1);
+    bool firstLine = true;
+    for (const QStringView line : QStringView(text).tokenize(u'\n')) {
+        if (!firstLine)
+            out += u'\n';
+        firstLine = false;
+        qsizetype current = 0;  // characters on the screen line being filled
+        for (const QStringView word : line.tokenize(u' ', Qt::SkipEmptyParts)) {
+            if (current > 0 && current + 1 + word.size() > width) {
+                out += u'\n';
+                current = 0;
             }
-            current += (current.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+            if (current > 0) {
+                out += u' ';
+                ++current;
+            }
+            out += word;
+            current += word.size();
         }
-        out << current;
     }
-    return out.join(QLatin1Char('\n'));
+    return out;
 }
 
 }  // namespace ormis::toolkit
