@@ -59,10 +59,10 @@ for _ in $(seq 100); do [ -S "$work/runtime/speechd.sock" ] && break; sleep 0.1;
 # Orca's own echo.
 cat >"$work/orca/user-settings.conf" <<'JSON'
 {
-    "general": {"enableKeyEcho": false, "enableEchoByCharacter": true,
+    "general": {"enableKeyEcho": false, "enableEchoByCharacter": true, "sayAllOnLoad": false,
                 "startingProfile": ["Default", "default"], "activeProfile": ["Default", "default"]},
     "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {},
-                             "enableKeyEcho": false, "enableEchoByCharacter": true}},
+                             "enableKeyEcho": false, "enableEchoByCharacter": true, "sayAllOnLoad": false}},
     "pronunciations": {},
     "keybindings": {}
 }
