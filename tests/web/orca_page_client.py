@@ -1,6 +1,8 @@
 """Drives the page in Chromium from the keyboard as a blind user does and checks what Orca
 says, as the window's Orca test does for the desktop (its helpers are shared): start-up, a
-choice in the type palette, the finder, a line.
+choice in the type palette, the finder, the scheme switch, the lines. Orca stays in focus mode
+from the dots through the palettes and the finder; the scheme button and the lines are read
+in browse mode, and only leaving the dots for them changes the mode.
 
 usage: orca_page_client.py ORCA_DEBUG_LOG   (exit 0 pass, 1 fail; prints every step's utterances)
 """
@@ -71,13 +73,26 @@ def main():
          expect=[r"^Тип, тёмно-зелёный, КТ3102 свёрнуто нажимаемая кнопка", r"^КТ3102Б, есть в базе"],
          forbid=[MODES])
 
-    # A line: its quantity and value in words, nothing of its symbols.
-    step(speech, "Tab to the letter dot", lambda: send("Tab"), expect=[r"^Группа, "])
+    # The scheme button, the one control between the dots and the lines that Orca reads in
+    # browse mode: the switch said in the page's status, as the desktop announces it.
+    step(speech, "Tab to the letter dot", lambda: send("Tab"), expect=[r"^Группа, "], forbid=[MODES])
     step(speech, "Tab to the scheme button", lambda: send("Tab"), expect=[r"^2-точки"])
-    step(speech, "Tab to the first line", lambda: send("Tab"),
-         expect=[r"^Напряжение коллектор-эмиттер, 50 вольт"], forbid=[r"=", r"Uke", r"уровень"])
-    step(speech, "Tab to the second line", lambda: send("Tab"),
-         expect=[r"^Импульсный ток коллектора, 200 миллиампер"], forbid=[r"=", r"уровень", MODES])
+    step(speech, "Space switches to four dots, and says so", lambda: send("space"), expect=[r"Схема: 4-точки"])
+    step(speech, "Space switches back, and says so", lambda: send("space"), expect=[r"Схема: 2-точки"])
+
+    # The six lines of КТ3102Б: a quantity in words and its value with its unit in words, an
+    # empty line's reason as its description, nothing of the symbols shown, the record's remark
+    # (the heading's description) not repeated.
+    lines = [("Напряжение коллектор-эмиттер", "50 вольт"), ("Импульсный ток коллектора", "200 миллиампер"),
+             ("Постоянный ток коллектора", "100 миллиампер"), ("Граничная частота", "нет данных"),
+             ("Рассеиваемая мощность", "250 милливатт"),
+             ("Статический коэффициент передачи тока", "минимум 200, максимум 500")]
+    for quantity, value in lines:
+        reason = [r"^нет данных в источниках"] if value == "нет данных" else []
+        step(speech, "Tab to the line " + quantity, lambda: send("Tab"),
+             expect=["^" + quantity + ", " + value] + reason,
+             forbid=[MODES, r"выделен", r"=", r"—", r"Uke", r"Источник", r"Справочн"]
+             + ([] if reason else [r"нет данных в источниках"]))
 
     print("%d checks failed" % len(orca_client.failures))
     return 1 if orca_client.failures else 0
