@@ -75,11 +75,9 @@
     if (f.on === 'back') return focusBeforeFinder;
     return null;
   };
-  // The answer is shown first, then the focus goes where the core says: a screen reader then
-  // reads the dot with its new colour and what the dots now compose.
-  // A dot that takes the focus is named anew first, then focused while its palette is still
-  // there, then the rest is shown: a screen reader hears the dot once, with its new colour
-  // and what the dots now compose, and no caret of its own wanders off a vanished swatch.
+  // The focus goes where the core says. A dot that takes it is named anew first, then focused
+  // (focusDot) while its palette is still there, then the rest is shown: a screen reader hears
+  // the dot once, with its new colour and what the dots now compose.
   const act = (answer) => {
     const next = answer.state || answer;
     const target = focusTarget(next);

@@ -14,7 +14,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
 import orca_client  # noqa: E402
-from orca_client import Speech, check, echoed, send, step  # noqa: E402
+from orca_client import KT3102B_LINES, LINE_NEVER, Speech, check, echoed, send, step  # noqa: E402
 
 # Key names as Orca reads them from key bindings, lower case; the finder's own hint names its
 # keys ("Enter — показать, Esc — закрыть") and is no such echo.
@@ -83,16 +83,11 @@ def main():
     # The six lines of КТ3102Б: a quantity in words and its value with its unit in words, an
     # empty line's reason as its description, nothing of the symbols shown, the record's remark
     # (the heading's description) not repeated.
-    lines = [("Напряжение коллектор-эмиттер", "50 вольт"), ("Импульсный ток коллектора", "200 миллиампер"),
-             ("Постоянный ток коллектора", "100 миллиампер"), ("Граничная частота", "нет данных"),
-             ("Рассеиваемая мощность", "250 милливатт"),
-             ("Статический коэффициент передачи тока", "минимум 200, максимум 500")]
-    for quantity, value in lines:
+    for quantity, value in KT3102B_LINES:
         reason = [r"^нет данных в источниках"] if value == "нет данных" else []
         step(speech, "Tab to the line " + quantity, lambda: send("Tab"),
              expect=["^" + quantity + ", " + value] + reason,
-             forbid=[MODES, r"выделен", r"=", r"—", r"Uke", r"Источник", r"Справочн"]
-             + ([] if reason else [r"нет данных в источниках"]))
+             forbid=[MODES] + LINE_NEVER + ([] if reason else [r"нет данных в источниках"]))
 
     print("%d checks failed" % len(orca_client.failures))
     return 1 if orca_client.failures else 0
