@@ -120,10 +120,22 @@
     if (group) keepForAFrame(group);
     return fresh;
   };
-  // Hidden now, out of the accessibility tree after the next frame (style.css: .leaving).
+  // Hidden now, out of the accessibility tree after the next frame (style.css: .leaving), and
+  // meanwhile no Tab stop: a Tab pressed at once goes on from the dot, not into it.
   const keepForAFrame = (el) => {
+    const stops = Array.from(el.querySelectorAll('button')).filter((b) => b.tabIndex >= 0)
+      .map((b) => [b, b.getAttribute('tabindex')]);
+    for (const [b] of stops) b.tabIndex = -1;
     el.classList.add('leaving');
-    requestAnimationFrame(() => requestAnimationFrame(() => el.classList.remove('leaving')));
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      el.classList.remove('leaving');
+      // A palette opened again meanwhile has its swatches' stops from render().
+      for (const [b, was] of stops) {
+        if (!el.hidden && b.classList.contains('swatch')) continue;
+        if (was === null) b.removeAttribute('tabindex');
+        else b.setAttribute('tabindex', was);
+      }
+    }));
   };
   // Twips as a share of the stage's width (the stage keeps the package's aspect ratio).
   const cqw = (twips) => (twips / STAGE.w) * 100 + 'cqw';
@@ -664,8 +676,29 @@
     $('find').disabled = false;
     $('loading').hidden = true;
     $('window').setAttribute('aria-busy', 'false');
-    dotButtons[layout.palettes[0].dot].focus({ preventScroll: true });
-    document.documentElement.dataset.ready = String(performance.now());
+    const readyAt = performance.now();
+    afterLoadIsTold(() => {
+      if (document.activeElement === document.body) dotButtons[layout.palettes[0].dot].focus({ preventScroll: true });
+      document.documentElement.dataset.ready = String(readyAt);
+    });
+  }
+
+  // The first focus waits until Chromium has told a screen reader that the page has loaded (a
+  // frame after the load event): Orca takes a focus that comes while the page is still loading
+  // as its silent way into the page, and then never says the type dot. A tab in the background
+  // draws no frames, hence the timer.
+  function afterLoadIsTold(then) {
+    let done = false;
+    const once = () => {
+      if (!done) then();
+      done = true;
+    };
+    const told = () => {
+      requestAnimationFrame(() => requestAnimationFrame(once));
+      setTimeout(once, 200);
+    };
+    if (document.readyState === 'complete') told();
+    else window.addEventListener('load', told, { once: true });
   }
 
   for (const b of document.querySelectorAll('#languages button')) {
