@@ -47,6 +47,12 @@ file(WRITE "${OUT}.new" "// Made from translations/ormis_en.ts by cmake/EnglishW
     "        if (entry.context == context && entry.source == source)\n"
     "            return entry.translation;\n"
     "    return {};\n}\n\n"
+    "std::vector<EnglishEntry> englishEntries(std::string_view context)\n{\n"
+    "    std::vector<EnglishEntry> out;\n"
+    "    for (const Entry& entry : kEntries)\n"
+    "        if (entry.context == context)\n"
+    "            out.push_back({entry.source, entry.translation});\n"
+    "    return out;\n}\n\n"
     "}  // namespace ormis::web\n")
 file(COPY_FILE "${OUT}.new" "${OUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUT}.new")

@@ -693,6 +693,10 @@
         <source>Цветовая маркировка советских транзисторов в корпусе КТ-26 (TO-92)</source>
         <translation>The colour marking of Soviet transistors in the KT-26 (TO-92) package</translation>
     </message>
+    <message>
+        <source>Ошибка ядра: %1. Ядро перезапущено.</source>
+        <translation>Core error: %1. The core was restarted.</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

@@ -75,27 +75,67 @@
     if (f.on === 'back') return focusBeforeFinder;
     return null;
   };
-  // The answer is shown first, then the focus goes where the core says: a screen reader then
-  // reads the dot with its new colour and what the dots now compose.
-  // A dot that takes the focus is named anew first, then focused while its palette is still
-  // there, then the rest is shown: a screen reader hears the dot once, with its new colour
-  // and what the dots now compose, and no caret of its own wanders off a vanished swatch.
+  // The focus goes where the core says. A dot that takes it is named anew first, then focused
+  // (focusDot) while its palette is still there, then the rest is shown: a screen reader hears
+  // the dot once, with its new colour and what the dots now compose.
   const act = (answer) => {
     const next = answer.state || answer;
     const target = focusTarget(next);
     if (target && next.focus.on === 'dot') {
       nameDots(next);
-      if (!target.hidden && document.activeElement !== target) target.focus({ preventScroll: true });
+      if (!target.hidden && document.activeElement !== target) focusDot(target);
     }
     render(answer);
-    // A swatch exists once its palette has been shown.
+    // A swatch exists once its palette has been shown; a dot focused is a new button.
     const shown = focusTarget(next);
     if (shown && document.activeElement !== shown) shown.focus({ preventScroll: next.focus.on === 'dot' });
     return next;
   };
   const nameDots = (s) => {
     setText($('result'), s.result);
-    for (const dot of s.dots) dotButtons[dot.k].setAttribute('aria-label', dot.name);
+    for (const dot of s.dots) {
+      dotButtons[dot.k].setAttribute('aria-label', dot.name);
+      dotButtons[dot.k].setAttribute('aria-expanded', String(dot.open));
+    }
+  };
+  // The focus comes to a dot from elsewhere (a swatch, the finder), named anew. Two things keep
+  // Orca from hearing it as it should, once, with its new colour and what the dots compose:
+  // Chromium reports a frame's changes of names and descriptions after its focus, and Orca says
+  // the focused object's description again on every change; so the dot is a new button, born
+  // with its name and description. And Chromium reports a frame's changes to the tree before
+  // its focus: a palette taken out of the tree in the frame the focus leaves it makes Orca move
+  // to the dot silently and take the focus as nothing new; so the closed palette stays in the
+  // tree, unseen and untouchable, until the frame after the one that reports the focus.
+  const focusDot = (dot) => {
+    const group = document.activeElement && document.activeElement.closest('.palette');
+    const k = Number(dot.dataset.k);
+    const fresh = dotButton(layout.palettes.find((p) => p.dot === k));
+    for (const name of ['style', 'aria-label', 'aria-expanded']) {
+      if (dot.hasAttribute(name)) fresh.setAttribute(name, dot.getAttribute(name));
+    }
+    fresh.hidden = dot.hidden;
+    dot.replaceWith(fresh);
+    dotButtons[k] = fresh;
+    fresh.focus({ preventScroll: true });
+    if (group) keepForAFrame(group);
+    return fresh;
+  };
+  // Hidden now, out of the accessibility tree after the next frame (style.css: .leaving), and
+  // meanwhile no Tab stop: a Tab pressed at once goes on from the dot, not into it.
+  const keepForAFrame = (el) => {
+    const stops = Array.from(el.querySelectorAll('button')).filter((b) => b.tabIndex >= 0)
+      .map((b) => [b, b.getAttribute('tabindex')]);
+    for (const [b] of stops) b.tabIndex = -1;
+    el.classList.add('leaving');
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      el.classList.remove('leaving');
+      // A palette opened again meanwhile has its swatches' stops from render().
+      for (const [b, was] of stops) {
+        if (!el.hidden && b.classList.contains('swatch')) continue;
+        if (was === null) b.removeAttribute('tabindex');
+        else b.setAttribute('tabindex', was);
+      }
+    }));
   };
   // Twips as a share of the stage's width (the stage keeps the package's aspect ratio).
   const cqw = (twips) => (twips / STAGE.w) * 100 + 'cqw';
@@ -143,6 +183,22 @@
     }
   }
 
+  function dotButton(palette) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'dot-button';
+    button.dataset.k = palette.dot;
+    button.setAttribute('aria-haspopup', 'listbox');
+    button.setAttribute('aria-controls', 'swatches-' + palette.p);
+    button.setAttribute('aria-describedby', 'result');
+    button.addEventListener('click', (ev) => pressDot(palette, ev.detail === 0));
+    button.addEventListener('keydown', (ev) => {
+      if (ev.key === 'Escape') { ev.preventDefault(); act(call('ormis_dot_key', palette.dot, keyCode('Escape'))); }
+    });
+    button.addEventListener('focusout', (ev) => focusLeaves(ev, palette));
+    return button;
+  }
+
   // Each dot is a button over its drawing, followed by its palette's holder, so Tab meets a
   // palette's swatches right after its dot while the palette is open. The swatches are made
   // when the palette first opens.
@@ -151,19 +207,8 @@
     const e = elementsByK();
     for (const palette of layout.palettes) {
       const dot = e[palette.dot];
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.className = 'dot-button';
-      button.dataset.k = palette.dot;
-      button.setAttribute('aria-haspopup', 'listbox');
-      button.setAttribute('aria-controls', 'swatches-' + palette.p);
-      button.setAttribute('aria-describedby', 'result');
+      const button = dotButton(palette);
       place(button, dot.x, dot.y, 2 * dot.rx, 2 * dot.ry);
-      button.addEventListener('click', (ev) => pressDot(palette, ev.detail === 0));
-      button.addEventListener('keydown', (ev) => {
-        if (ev.key === 'Escape') { ev.preventDefault(); act(call('ormis_dot_key', palette.dot, keyCode('Escape'))); }
-      });
-      button.addEventListener('focusout', (ev) => focusLeaves(ev, palette));
       dotButtons[palette.dot] = button;
       const group = document.createElement('div');
       group.className = 'palette';
@@ -197,8 +242,10 @@
     close.textContent = '×';
     close.setAttribute('aria-label', pageWord('closePalette'));
     close.addEventListener('click', () => {
-      render(call('ormis_dot_key', palette.dot, keyCode('Escape')));
-      dotButtons[palette.dot].focus();
+      const next = call('ormis_dot_key', palette.dot, keyCode('Escape'));
+      nameDots(next);
+      focusDot(dotButtons[palette.dot]);
+      render(next);
     });
     head.append(title, close);
     const list = document.createElement('div');
@@ -230,8 +277,16 @@
       const meaning = document.createElement('span');
       meaning.className = 'meaning';
       meaning.textContent = s.meaning;
+      // Heard as the desktop's swatch: its colour, then what it means and its place ("КТ503, 8 из 11");
+      // the meaning shown is the sighted reader's.
+      meaning.setAttribute('aria-hidden', 'true');
       words.append(name, ' ', meaning);
-      b.append(swatchChip, words);
+      const described = document.createElement('span');
+      described.id = 'swatch-said-' + s.i;
+      described.hidden = true;
+      described.textContent = s.described;
+      b.setAttribute('aria-describedby', described.id);
+      b.append(swatchChip, words, described);
       b.addEventListener('click', (ev) => choose(palette, s.i, ev.detail === 0));
       b.addEventListener('keydown', (ev) => swatchKey(ev, palette, s.i));
       swatchButtons[s.i] = b;
@@ -263,7 +318,7 @@
     else {
       const next = call('ormis_choose', i);
       nameDots(next);
-      dotButtons[palette.dot].focus({ preventScroll: true });
+      focusDot(dotButtons[palette.dot]);
       render(next);
     }
     revealResult();
@@ -400,7 +455,7 @@
       for (const b of focus.parentElement.children) b.tabIndex = b === focus ? 0 : -1;
     }
     const error = $('error');
-    const said = state.error || coreNote;
+    const said = state.error || coreNote();
     error.hidden = !said;
     setText(error, said);
     return state;
@@ -411,7 +466,8 @@
   // hears each character typed rather than a list made anew; the keys' hint is said once.
   function buildFinder() {
     const field = $('find');
-    const list = $('offers');
+    let list = $('offers');
+    const FEW_ROWS = 4;
     const note = $('find-note');
     const hint = $('find-hint');
     let active = -1;
@@ -421,7 +477,10 @@
       setText(note, text);
       note.classList.toggle('message', message);
     };
+    // The list Orca's focus may be in stays in the tree until the focus has gone elsewhere, as a
+    // closing palette does.
     const close = () => {
+      if (!list.hidden) keepForAFrame(list);
       list.hidden = true;
       field.setAttribute('aria-expanded', 'false');
       field.removeAttribute('aria-activedescendant');
@@ -451,6 +510,17 @@
     };
     const refill = () => {
       const offers = callWithText('ormis_offers', field.value);
+      // Chromium tells a screen reader of each row added to or taken from a list on the page,
+      // and Orca, busy with a hundred of them (the first letters offer two hundred names), no
+      // longer echoes the next character typed. A list that grows or shrinks by more than a
+      // few rows is therefore made anew off the page and put in the old one's place: one change.
+      if (Math.abs(offers.length - list.children.length) > FEW_ROWS) {
+        const fresh = list.cloneNode(false);
+        fresh.classList.remove('leaving');
+        for (let n = 0; n < offers.length; ++n) fresh.append(option(n));
+        list.replaceWith(fresh);
+        list = fresh;
+      }
       while (list.children.length < offers.length) list.append(option(list.children.length));
       while (list.children.length > offers.length) list.lastChild.remove();
       offers.forEach((o, n) => {
@@ -526,12 +596,14 @@
 
   // After a trap: the message in the alert region, then a fresh core on the bundled database.
   let restarting = false;
-  let coreNote = '';
+  // What the browser said of the trap, worded in the language shown whenever it is shown.
+  let trap = null;
+  const coreNote = () => (trap === null ? '' : pageWord('coreError').replace('%1', () => trap));
   function restart(error) {
-    coreNote = 'Ошибка ядра: ' + (error && error.message ? error.message : String(error)) + '. Ядро перезапущено.';
+    trap = error && error.message ? error.message : String(error);
     const alert = $('error');
     alert.hidden = false;
-    alert.textContent = coreNote;
+    alert.textContent = coreNote();
     if (restarting) return;
     restarting = true;
     window.createOrmis().then((module) => {
@@ -594,13 +666,39 @@
     buildFinder();
     showPageWords();
     render(JSON.parse(core.ccall('ormis_open', 'string', [], [])));
-    $('scheme').addEventListener('click', () => render(call('ormis_switch_scheme')));
+    // The button's new caption is no news to a screen reader (Orca ignores a focused button's
+    // new name on a page); the status says it, as the desktop's announcement does.
+    $('scheme').addEventListener('click', () => {
+      render(call('ormis_switch_scheme'));
+      setText($('scheme-news'), pageWord('schemeNews').replace('%1', state.schemeCaption));
+    });
     $('scheme').disabled = false;
     $('find').disabled = false;
     $('loading').hidden = true;
     $('window').setAttribute('aria-busy', 'false');
-    dotButtons[layout.palettes[0].dot].focus({ preventScroll: true });
-    document.documentElement.dataset.ready = String(performance.now());
+    const readyAt = performance.now();
+    afterLoadIsTold(() => {
+      if (document.activeElement === document.body) dotButtons[layout.palettes[0].dot].focus({ preventScroll: true });
+      document.documentElement.dataset.ready = String(readyAt);
+    });
+  }
+
+  // The first focus waits until Chromium has told a screen reader that the page has loaded (a
+  // frame after the load event): Orca takes a focus that comes while the page is still loading
+  // as its silent way into the page, and then never says the type dot. A tab in the background
+  // draws no frames, hence the timer.
+  function afterLoadIsTold(then) {
+    let done = false;
+    const once = () => {
+      if (!done) then();
+      done = true;
+    };
+    const told = () => {
+      requestAnimationFrame(() => requestAnimationFrame(once));
+      setTimeout(once, 200);
+    };
+    if (document.readyState === 'complete') told();
+    else window.addEventListener('load', told, { once: true });
   }
 
   for (const b of document.querySelectorAll('#languages button')) {

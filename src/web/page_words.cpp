@@ -1,10 +1,14 @@
 #include "web/page_words.h"
 
 #include "marking/palette_table.h"
+#include "marking/spoken_letters.h"
 #include "marking/spoken_marking.h"
 #include "marking/swatch_table.h"
 #include "marking/typed_name.h"
 #include "web/english_words.h"
+#include "web/page_texts.h"
+
+#include <utility>
 
 namespace ormis::web {
 namespace {
@@ -71,6 +75,28 @@ std::string PageWords::meaning(int i) const
     if (p >= 0 && marking::kPalettes[p].role == marking::PaletteRole::Month)
         return marking(marking::swatchMeaning(i));
     return name(marking::swatchMeaning(i));
+}
+
+std::string PageWords::swatchDescription(int i) const
+{
+    const int p = marking::palette(i);
+    if (p < 0)
+        return {};
+    const marking::Palette& run = marking::kPalettes[p];
+    std::string said;
+    if (run.role != marking::PaletteRole::Letter)
+        said = meaning(i);
+    else if (english_)
+        said = spoken(marking::kGroupWord) + ' ' + name(marking::tag(i));
+    else
+        said = marking::spokenLetterMeaning(marking::tag(i));
+    std::string place = word("WindowGuide", kSwatchPlace);
+    for (const auto& [mark, number] : {std::pair{"%1", i - run.first + 1}, std::pair{"%2", run.count()}}) {
+        const auto at = place.find(mark);
+        if (at != std::string::npos)
+            place.replace(at, 2, std::to_string(number));
+    }
+    return said + ", " + place;
 }
 
 std::string PageWords::dot(const marking::MarkingState& state, int k) const

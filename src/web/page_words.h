@@ -31,6 +31,9 @@ public:
     std::string heading(const marking::Heading& heading) const;
     // What swatch i stands for: a type or letter as a name, a month as a word, a year.
     std::string meaning(int i) const;
+    // What a screen reader hears after swatch i's colour, as the desktop's swatch says it: its
+    // meaning in words ("группа бэ" for a letter) and its place, "КТ503, 8 из 11".
+    std::string swatchDescription(int i) const;
     // Dot k as a screen reader names it; what the dots compose with whether the database has it.
     std::string dot(const marking::MarkingState& state, int k) const;
     std::string result(const std::string& name, marking::Answer answer) const;

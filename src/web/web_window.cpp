@@ -1,6 +1,7 @@
 #include "web/web_window.h"
 
 #include "lookup/error_report.h"
+#include "web/engine_words.h"
 #include "window/finder_texts.h"
 
 namespace ormis::web {
@@ -9,7 +10,13 @@ bool WebWindow::open(const std::filesystem::path& databaseFile) { return session
 
 std::string WebWindow::error() const
 {
-    return session.error() ? lookup::errorReport(*session.error(), session.databaseFile()) : std::string();
+    if (!session.error())
+        return {};
+    if (!english())
+        return lookup::errorReport(*session.error(), session.databaseFile());
+    jet::JetError said = *session.error();
+    said.text = englishEngineText(said.text);
+    return lookup::errorReport(said, session.databaseFile(), {}, englishReportWords());
 }
 
 void WebWindow::chooseSwatch(int i)

@@ -33,7 +33,8 @@ class WebWindow {
 public:
     // The start-up from the default marking on. False with error() set when it fails.
     bool open(const std::filesystem::path& databaseFile);
-    // The engine's message, as the desktop's message box words it; empty while all is well.
+    // The engine's message, as the desktop's message box words it, in the page's language;
+    // empty while all is well.
     std::string error() const;
 
     // A press at the centre of dot k, through the scheme's hit test.

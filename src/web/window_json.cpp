@@ -85,6 +85,7 @@ void palettes(JsonWriter& json, const WebWindow& w)
             json.beginObject().key("i").value(i).key("colour").value(cssColour(marking::colour(i, w.colours())));
             json.key("name").value(words.marking(marking::tooltip(i))).key("meaning").value(words.meaning(i));
             json.key("spoken").value(words.spoken(marking::spokenColour(i)));
+            json.key("described").value(words.swatchDescription(i));
             json.key("rect");
             rect(json, window::swatchLeft(left), top, window::wcv, window::hcv);
             json.endObject();

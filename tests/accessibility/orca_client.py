@@ -20,6 +20,14 @@ QUIET = 0.8         # seconds without a new utterance that end a step
 
 failures = []
 
+# The six lines of КТ3102Б as heard: each quantity in words and its value with its unit in words.
+KT3102B_LINES = [("Напряжение коллектор-эмиттер", "50 вольт"), ("Импульсный ток коллектора", "200 миллиампер"),
+                 ("Постоянный ток коллектора", "100 миллиампер"), ("Граничная частота", "нет данных"),
+                 ("Рассеиваемая мощность", "250 милливатт"),
+                 ("Статический коэффициент передачи тока", "минимум 200, максимум 500")]
+# Never heard on a line: a selection, the symbols shown, the record's remark and sources.
+LINE_NEVER = [r"выделен", r"=", r"—", r"Uke", r"Источник", r"Справочн"]
+
 
 def check(condition, what):
     print(("ok   " if condition else "FAIL ") + what)
@@ -182,18 +190,13 @@ def main():
          expect=[r"Схема: 4-точки"])
     step(speech, "Space switches back, and says so", lambda: send("space"),
          expect=[r"Схема: 2-точки"])
-    lines = [("Напряжение коллектор-эмиттер", "50 вольт"), ("Импульсный ток коллектора", "200 миллиампер"),
-             ("Постоянный ток коллектора", "100 миллиампер"), ("Граничная частота", "нет данных"),
-             ("Рассеиваемая мощность", "250 милливатт"),
-             ("Статический коэффициент передачи тока", "минимум 200, максимум 500")]
-    for quantity, value in lines:
+    for quantity, value in KT3102B_LINES:
         reason = [r"^нет данных в источниках"] if value == "нет данных" else []
         # The line's text holds its quantity, so flat review reads it too; the box has no name
         # besides, which Tab would say twice.
         step(speech, "Tab to the line " + quantity, lambda: send("Tab"),
              expect=[r"^только для чтения текст", "^" + quantity + ", " + value] + reason,
-             forbid=[r"выделен", r"=", r"—", r"Uke", r"Источник", r"Справочн"]
-             + ([] if reason else [r"нет данных в источниках"]))
+             forbid=LINE_NEVER + ([] if reason else [r"нет данных в источниках"]))
         if quantity.startswith("Напряжение"):
             step(speech, "flat review reads the line with its quantity", lambda: send("KP_Up"),
                  expect=[quantity + ", " + value])

@@ -56,13 +56,14 @@ for _ in $(seq 100); do [ -S "$work/runtime/speechd.sock" ] && break; sleep 0.1;
 
 # Orca with its defaults, but typed characters echoed as the field reports them (not the
 # keys as pressed), so what is heard of typing comes from the window, and no key's name is
-# Orca's own echo.
+# Orca's own echo; and no web page read whole as it loads (tests/web/orca_page_test.sh says why;
+# the window has no page).
 cat >"$work/orca/user-settings.conf" <<'JSON'
 {
-    "general": {"enableKeyEcho": false, "enableEchoByCharacter": true,
+    "general": {"enableKeyEcho": false, "enableEchoByCharacter": true, "sayAllOnLoad": false,
                 "startingProfile": ["Default", "default"], "activeProfile": ["Default", "default"]},
     "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {},
-                             "enableKeyEcho": false, "enableEchoByCharacter": true}},
+                             "enableKeyEcho": false, "enableEchoByCharacter": true, "sayAllOnLoad": false}},
     "pronunciations": {},
     "keybindings": {}
 }

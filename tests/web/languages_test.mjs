@@ -2,7 +2,10 @@
 // Russian gets Russian, each exactly as the native core words the same state (the desktop's
 // translation); the switch changes every text and <html lang> at once, is remembered over a
 // reload, and the finder reads and offers names in datasheet Latin. The screenshot
-// (OUTPUT_DIR/web-en.png) shows the page in English.
+// (OUTPUT_DIR/web-en.png) shows the page in English. The page's own alerts are in its language
+// too: a database the core cannot open (the engine's message as the native core words it) and
+// a trap in the core (the page's words around what the browser says of it).
+import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { checker, expectedShown, launch, nativeState, openPage, serve, shownState, testArguments } from './browser.mjs';
 
@@ -61,6 +64,77 @@ try {
       check.equal(page.errors, [], `${lang}: no errors on the page`);
     } finally {
       await browser.close();
+    }
+  }
+
+  // The core made to fail, before the page's script meets it: 'database' opens a file that is
+  // not there instead of the bundled one; 'trap' makes the first choice trap as a fault would.
+  const failing = async (lang, how) => {
+    const browser = await launch({ lang });
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.evaluateOnNewDocument((how) => {
+      let create;
+      let trapped = false;
+      const failingCore = (core) => {
+        const ccall = core.ccall.bind(core);
+        core.ccall = (name, ...rest) => {
+          if (how === 'database' && name === 'ormis_open') return ccall('ormis_open_file', 'string', ['string', 'number'], ['/none.mdb', 9]);
+          if (how === 'trap' && name === 'ormis_choose' && !trapped) {
+            trapped = true;
+            throw new WebAssembly.RuntimeError('unreachable');
+          }
+          return ccall(name, ...rest);
+        };
+        return core;
+      };
+      Object.defineProperty(window, 'createOrmis', {
+        configurable: true,
+        get: () => create && ((...args) => create(...args).then(failingCore)),
+        set: (f) => { create = f; },
+      });
+    }, how);
+    await page.goto(server.url);
+    await page.waitForFunction(() => document.documentElement.dataset.ready, { timeout: 20000 });
+    return { browser, page, errors };
+  };
+  const alertText = (page) => page.$eval('#error', (e) => (e.hidden ? '' : e.textContent));
+  const notThere = (() => {
+    try {
+      execFileSync(args.stateProgram, ['/none.mdb'], { stdio: 'pipe' });
+      return '';
+    } catch (e) {
+      return e.stderr.toString().trim();
+    }
+  })();
+  for (const lang of ['ru', 'en']) {
+    const db = await failing(lang, 'database');
+    try {
+      const said = await alertText(db.page);
+      if (lang === 'ru') check.equal(said, notThere, 'ru: a database not there is told as the native core tells it');
+      else check(said === "Error 3024: Could not find file '/none.mdb'.", `en: a database not there is told in English: ${said}`);
+      check.equal(db.errors, [], `${lang}: a database not there is no error on the page`);
+    } finally {
+      await db.browser.close();
+    }
+    const trap = await failing(lang, 'trap');
+    try {
+      await trap.page.click('.dot-button[data-k="7"]');
+      await trap.page.click('.swatch[data-i="8"]');
+      await trap.page.waitForFunction(() => !document.getElementById('error').hidden, { timeout: 5000 });
+      // The fresh core is there once the page has drawn its start-up state again.
+      await trap.page.waitForFunction(() => document.querySelector('.dot-button[data-k="7"]').getAttribute('aria-expanded') === 'false',
+        { timeout: 20000 });
+      const said = await alertText(trap.page);
+      check.equal(said, lang === 'ru' ? 'Ошибка ядра: unreachable. Ядро перезапущено.' : 'Core error: unreachable. The core was restarted.',
+        `${lang}: a trap in the core is told in ${lang}`);
+      check.equal(trap.errors, ['unreachable'], `${lang}: the trap is the only error on the page`);
+      await trap.page.click('.dot-button[data-k="7"]');
+      await trap.page.click('.swatch[data-i="8"]');
+      check(/^КТ3102|^KT3102/.test(await trap.page.$eval('#marking', (m) => m.textContent)), `${lang}: the restarted core answers`);
+    } finally {
+      await trap.browser.close();
     }
   }
 } finally {

@@ -4,6 +4,10 @@
 // The browser tests compare the page with WebWindow; this closes the chain to the desktop.
 #include "running_window.h"
 
+#include "app/database_error_text.h"
+#include "app/window_guide.h"
+#include "lookup/database_search.h"
+#include "lookup_fixture.h"
 #include "marking/spoken_marking.h"
 #include "web/web_window.h"
 #include "window/interface_language.h"
@@ -11,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -175,4 +181,73 @@ TEST(WebWindow, SpeaksEnglishAsTheDesktopWindowDoes)
         EXPECT_NE(shownBy(web).heading.find("transistor parameters"), std::string::npos) << shownBy(web).heading;
     }
     ormis::window::useLanguage(ormis::window::Language::Russian);
+}
+
+// A database the page cannot use: its message is the desktop's, word for word, in either
+// language; the English one has no Russian left in it.
+TEST(WebWindow, TellsADatabaseErrorAsTheDesktopWindowDoes)
+{
+    namespace fs = std::filesystem;
+    static const ormis::test::Rows kRecord = {
+        ormis::test::transistor(std::string("КТ502А"), 25, 1, 1, 1, 1, std::string("b"))};
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& file);
+        const char* number;
+    };
+    const Case cases[] = {
+        {"no file", [](const fs::path&) {}, "3024"},
+        {"a folder of that name", [](const fs::path& f) { fs::create_directory(f); }, "3051"},
+        {"a text file", [](const fs::path& f) { std::ofstream(f) << std::string(4096, 'x'); }, "3343"},
+        {"a Jet 3 file cut after its header",
+         [](const fs::path& f) {
+             ormis::test::writeDb(f, kRecord);
+             fs::resize_file(f, 2048);
+         },
+         "3049"},
+        {"no table transistor",
+         [](const fs::path& f) { ormis::test::writeDb(f, kRecord, ormis::test::transistorColumns(), "parts"); }, "3078"},
+        {"no column Prass",
+         [](const fs::path& f) {
+             auto columns = ormis::test::transistorColumns();
+             columns[5].name = "P";
+             ormis::test::writeDb(f, kRecord, columns);
+         },
+         "3265"},
+    };
+    for (const Case& c : cases) {
+        ormis::test::ScratchDir dir;
+        const fs::path file = dir / "trans.mdb";
+        c.make(file);
+        for (const bool english : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (english ? ", en" : ", ru"));
+            WebWindow web;
+            web.setLanguage(english ? "en" : "ru");
+            ASSERT_FALSE(web.open(file));
+            ASSERT_TRUE(web.session.error());
+            ormis::window::useLanguage(english ? ormis::window::Language::English : ormis::window::Language::Russian);
+            const std::string desktop =
+                ormis::app::databaseErrorText(*web.session.error(), ormis::lookup::namedDatabase(file));
+            ormis::window::useLanguage(ormis::window::Language::Russian);
+            EXPECT_EQ(web.error(), desktop);
+            EXPECT_EQ(web.error().rfind(std::string(english ? "Error " : "Ошибка ") + c.number + ": ", 0), 0u)
+                << web.error();
+            if (english) {
+                EXPECT_EQ(web.error().find_first_of("\xD0\xD1"), std::string::npos) << web.error();
+            }
+        }
+    }
+}
+
+// A swatch is heard as the desktop's: after its colour, its meaning and its place, in either language.
+TEST(WebWindow, DescribesEachSwatchAsTheDesktopWindowDoes)
+{
+    for (const bool english : {false, true}) {
+        ormis::window::useLanguage(english ? ormis::window::Language::English : ormis::window::Language::Russian);
+        const ormis::web::PageWords words(english);
+        for (int i = 0; i < ormis::marking::kSwatchCount; ++i)
+            EXPECT_EQ(words.swatchDescription(i), ormis::app::swatchDescription(i).toStdString()) << i;
+    }
+    ormis::window::useLanguage(ormis::window::Language::Russian);
+    EXPECT_EQ(ormis::web::PageWords().swatchDescription(7), "КТ503, 8 из 11");
 }
