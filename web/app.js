@@ -524,6 +524,41 @@
     field.maxLength = layout.typedLimit;
   }
 
+  // The core's code is compiled once, as soon as the page's scripts run and while the rest of
+  // them do; a restart instantiates the same. Served, it streams from ormis.wasm (which the
+  // page asked for while it was parsed); ormis.html carries it as base64 (self.ormisWasm),
+  // decoded by the browser rather than by a loop in JavaScript.
+  let compiled = null;
+  function compiledCore() {
+    if (compiled) return compiled;
+    if (self.ormisWasm) {
+      compiled = typeof Uint8Array.fromBase64 === 'function'
+        ? WebAssembly.compile(Uint8Array.fromBase64(self.ormisWasm))
+        : fetch('data:application/wasm;base64,' + self.ormisWasm).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
+    } else {
+      // A server that does not call it application/wasm gets it read whole instead.
+      const bytes = () => fetch('ormis.wasm').then((r) => {
+        if (!r.ok) throw new Error(`ormis.wasm: ${r.status}`);
+        return r;
+      });
+      compiled = (typeof WebAssembly.compileStreaming === 'function' ? WebAssembly.compileStreaming(bytes()) : Promise.reject(new Error()))
+        .catch(() => bytes().then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b)));
+    }
+    return compiled;
+  }
+  // The emscripten module over that code; it fails as a whole if the code does not compile.
+  function loadCore() {
+    return new Promise((resolve, reject) => {
+      window.createOrmis({
+        instantiateWasm(imports, receive) {
+          compiledCore().then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+            .catch(reject);
+          return {};
+        },
+      }).then(resolve, reject);
+    });
+  }
+
   // After a trap: the message in the alert region, then a fresh core on the bundled database.
   let restarting = false;
   let coreNote = '';
@@ -534,7 +569,7 @@
     alert.textContent = coreNote;
     if (restarting) return;
     restarting = true;
-    window.createOrmis().then((module) => {
+    loadCore().then((module) => {
       core = module;
       restarting = false;
       core.ccall('ormis_set_language', null, ['string'], [language]);
@@ -603,6 +638,7 @@
     document.documentElement.dataset.ready = String(performance.now());
   }
 
+  if (typeof WebAssembly === 'object' && typeof WebAssembly.compile === 'function') compiledCore().catch(() => {});
   for (const b of document.querySelectorAll('#languages button')) {
     b.hidden = !CORE_LANGUAGES.includes(b.dataset.lang);
     b.addEventListener('click', () => {
@@ -616,7 +652,7 @@
   else if (typeof window.createOrmis !== 'function') fail('coreFailed');
   else {
     try {
-      window.createOrmis().then(start, () => fail('coreFailed'));
+      loadCore().then(start, () => fail('coreFailed'));
     } catch (e) {
       fail('coreFailed');
     }
