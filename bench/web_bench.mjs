@@ -1,11 +1,12 @@
 // node bench/web_bench.mjs [WEB_BUILD]    (default build/web; ./test or tools/build-web.sh first)
 // The page's size and speed in headless Chromium (Debian's, through the tests' puppeteer-core):
 // the gzip transfer size of ormis.html and of the served folder; the time from navigation
-// to the correct lines (the page's own mark once the first state is drawn), served and from
-// file://, unthrottled and with the CPU slowed 4× as a phone's, beside a minimal emscripten
-// page (minimal/, one call answering a text) loaded the same way in the same run; the layout
-// shift of a load; and from a click on a swatch to the updated lines, synchronously and to the
-// next frame.
+// to the correct lines (the page's own mark once the first state is in the document, and the
+// end of the frame that paints it), served and from file://, unthrottled and with the CPU
+// slowed 4× as a phone's, beside a minimal emscripten page (minimal/, one call answering a
+// text) loaded the same way in the same run and timed to the same two ends; the layout shift
+// of a load; and from a click on a swatch to the updated lines, synchronously and to the next
+// frame.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -31,6 +32,7 @@ console.log(`site/ (${siteFiles.length} files): ${kb(siteFiles.reduce((n, f) => 
 // Each load in a context of its own, so no service worker or cache of the one before answers.
 async function loads(browser, url, throttle = 1) {
   const times = [];
+  const painted = [];
   const shifts = [];
   for (let n = 0; n < LOADS; ++n) {
     const context = await browser.createBrowserContext();
@@ -39,17 +41,26 @@ async function loads(browser, url, throttle = 1) {
     const cdp = await page.createCDPSession();
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
     await page.evaluateOnNewDocument(() => {
+      // The frame after the mark: its callback runs before that frame's style, layout and paint,
+      // the task after it once they are done.
+      new MutationObserver(() => {
+        if (document.documentElement.dataset.ready && !window.painted) {
+          window.painted = -1;
+          requestAnimationFrame(() => setTimeout(() => { window.painted = performance.now(); }, 0));
+        }
+      }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
       window.shifts = 0;
       new PerformanceObserver((list) => { for (const e of list.getEntries()) if (!e.hadRecentInput) window.shifts += e.value; })
         .observe({ type: 'layout-shift', buffered: true });
     });
     await page.goto(url);
-    await page.waitForFunction(() => document.documentElement.dataset.ready, { timeout: 60000 });
+    await page.waitForFunction(() => window.painted > 0, { timeout: 60000 });
     times.push(await page.evaluate(() => Number(document.documentElement.dataset.ready)));
+    painted.push(await page.evaluate(() => window.painted));
     shifts.push(await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done(window.shifts)))));
     await context.close();
   }
-  return { times, shifts };
+  return { times, painted, shifts };
 }
 
 // Each round opens the type palette and clicks a swatch, alternating two types.
@@ -82,12 +93,15 @@ const minimal = await serve(join(web, 'minimal'));
 try {
   for (const throttle of [1, 4]) {
     const slowed = throttle === 1 ? 'unthrottled' : `CPU ${throttle}× slower`;
-    const base = median((await loads(browser, minimal.url, throttle)).times);
-    console.log(`minimal emscripten page, ${slowed}: navigation -> its text: median ${ms(base)}`);
+    const minimalLoads = await loads(browser, minimal.url, throttle);
+    const base = median(minimalLoads.times);
+    const basePainted = median(minimalLoads.painted);
+    console.log(`minimal emscripten page, ${slowed}: navigation -> its text: median ${ms(base)}, painted ${ms(basePainted)}`);
     for (const [what, url] of [['served', server.url], ['ormis.html from file://', fileUrl(single)]]) {
-      const { times, shifts } = await loads(browser, url, throttle);
+      const { times, painted, shifts } = await loads(browser, url, throttle);
       console.log(`${what}, ${slowed}: navigation -> correct lines: median ${ms(median(times))}, p95 ${ms(p95(times))}, ` +
-        `${(median(times) / base).toFixed(2)}× the minimal page; layout shift median ${median(shifts).toFixed(3)} (${LOADS} loads)`);
+        `${(median(times) / base).toFixed(2)}× the minimal page; painted: median ${ms(median(painted))}, ` +
+        `${(median(painted) / basePainted).toFixed(2)}×; layout shift median ${median(shifts).toFixed(3)} (${LOADS} loads)`);
     }
   }
   const c = await clicks(browser, server.url);

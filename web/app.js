@@ -524,35 +524,38 @@
     field.maxLength = layout.typedLimit;
   }
 
-  // The core's code is compiled once, as soon as the page's scripts run and while the rest of
-  // them do; a restart instantiates the same. Served, it streams from ormis.wasm (which the
-  // page asked for while it was parsed); ormis.html carries it as base64 (self.ormisWasm),
-  // decoded by the browser rather than by a loop in JavaScript.
-  let compiled = null;
-  function compiledCore() {
-    if (compiled) return compiled;
-    if (self.ormisWasm) {
-      compiled = typeof Uint8Array.fromBase64 === 'function'
-        ? WebAssembly.compile(Uint8Array.fromBase64(self.ormisWasm))
-        : fetch('data:application/wasm;base64,' + self.ormisWasm).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
-    } else {
-      // A server that does not call it application/wasm gets it read whole instead.
-      const bytes = () => fetch('ormis.wasm').then((r) => {
-        if (!r.ok) throw new Error(`ormis.wasm: ${r.status}`);
-        return r;
-      });
-      compiled = (typeof WebAssembly.compileStreaming === 'function' ? WebAssembly.compileStreaming(bytes()) : Promise.reject(new Error()))
-        .catch(() => bytes().then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b)));
+  // The core's code, compiled once; a restart instantiates the same. The page's first script
+  // sets its bytes coming while the page is parsed (self.ormisWasmArriving) and leaves them in
+  // self.ormisWasmBytes once they are here: then the core is compiled and started at once, in
+  // the task that runs this script, so the page is first painted with the first state drawn
+  // rather than once for "Загрузка…" and again for the lines.
+  let coreCode = null;
+  function instantiateCore(imports, receive, failed) {
+    if (!coreCode && self.ormisWasmBytes) {
+      // A browser may refuse to compile this much at once; it then does it as below.
+      try { coreCode = new WebAssembly.Module(self.ormisWasmBytes); } catch (e) { coreCode = null; }
     }
-    return compiled;
+    if (coreCode) {
+      let instance = null;
+      try { instance = new WebAssembly.Instance(coreCode, imports); } catch (e) { instance = null; }
+      if (instance) {
+        try { receive(instance, coreCode); } catch (e) { failed(e); }
+        return;
+      }
+    }
+    const code = coreCode ? Promise.resolve(coreCode)
+      : (self.ormisWasmArriving || Promise.reject(new Error('the core was not loaded'))).then((bytes) => WebAssembly.compile(bytes));
+    code.then((module) => WebAssembly.instantiate(module, imports).then((instance) => {
+      coreCode = module;
+      receive(instance, module);
+    })).catch(failed);
   }
   // The emscripten module over that code; it fails as a whole if the code does not compile.
   function loadCore() {
     return new Promise((resolve, reject) => {
       window.createOrmis({
         instantiateWasm(imports, receive) {
-          compiledCore().then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
-            .catch(reject);
+          instantiateCore(imports, receive, reject);
           return {};
         },
       }).then(resolve, reject);
@@ -602,6 +605,16 @@
     showPageWords();
   }
 
+  // Served, the folder keeps itself for use offline, once the page has loaded (its worker
+  // fetches every file again, which must not slow the first state); ormis.html (from disk or
+  // from a server) has nothing beside it to keep, and registers nothing.
+  let kept = false;
+  function keepForOffline() {
+    if (kept || self.ormisSingleFile || !('serviceWorker' in navigator) || !location.protocol.startsWith('http')) return;
+    kept = true;
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+
   function fail(key) {
     const box = $('failure');
     box.textContent = '';
@@ -615,6 +628,7 @@
     $('loading').hidden = true;
     $('window').setAttribute('aria-busy', 'false');
     document.documentElement.dataset.failed = key;
+    keepForOffline();
   }
 
   function start(module) {
@@ -636,9 +650,9 @@
     $('window').setAttribute('aria-busy', 'false');
     dotButtons[layout.palettes[0].dot].focus({ preventScroll: true });
     document.documentElement.dataset.ready = String(performance.now());
+    keepForOffline();
   }
 
-  if (typeof WebAssembly === 'object' && typeof WebAssembly.compile === 'function') compiledCore().catch(() => {});
   for (const b of document.querySelectorAll('#languages button')) {
     b.hidden = !CORE_LANGUAGES.includes(b.dataset.lang);
     b.addEventListener('click', () => {
@@ -656,10 +670,5 @@
     } catch (e) {
       fail('coreFailed');
     }
-  }
-  // Served, the folder keeps itself for use offline; ormis.html (from disk or from a server)
-  // has nothing beside it to keep, and registers nothing.
-  if (!self.ormisSingleFile && 'serviceWorker' in navigator && location.protocol.startsWith('http')) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
   }
 })();

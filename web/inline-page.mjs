@@ -38,12 +38,24 @@ replace('<link rel="manifest" href="manifest.webmanifest">',
 for (const icon of ['ormis.svg', 'ormis-192.png', 'apple-touch-icon.png']) {
   replace(`href="${icon}"`, `href="${dataUrl(join(site, icon))}"`);
 }
+// The core's code, as base64, decoded by the browser (not by a loop in JavaScript) in place
+// of the served page's fetch.
+const coreStart = page.match(/<script id="core-start">[\s\S]*?<\/script>\n/);
+if (!coreStart) throw new Error('<script id="core-start"> not found in index.html');
+replace(coreStart[0], '');
+const wasm = readFileSync(join(site, 'ormis.wasm')).toString('base64');
+replace('</head>', `${script(`if (typeof WebAssembly === 'object') {
+  const wasm = "${wasm}";
+  if (typeof Uint8Array.fromBase64 === 'function') self.ormisWasmBytes = Uint8Array.fromBase64(wasm);
+  self.ormisWasmArriving = self.ormisWasmBytes ? Promise.resolve(self.ormisWasmBytes)
+    : fetch('data:application/wasm;base64,' + wasm).then((r) => r.arrayBuffer());
+  self.ormisWasmArriving.then((bytes) => { self.ormisWasmBytes = bytes; }, () => {});
+}
+`)}\n</head>`);
 // The scripts run after the page is parsed, as the served page's deferred ones do.
-replace('<link rel="preload" href="ormis.wasm" as="fetch" type="application/wasm" crossorigin>\n', '');
 replace('<script src="words.js" defer></script>\n', '');
 replace('<script src="ormis.js" defer></script>\n', '');
 replace('<script src="app.js" defer></script>\n', '');
-const wasm = readFileSync(join(site, 'ormis.wasm')).toString('base64');
-replace('</body>', [script('self.ormisSingleFile = true;\n' + read(join(site, 'words.js')) + `self.ormisWasm = "${wasm}";\n`), script(core),
+replace('</body>', [script('self.ormisSingleFile = true;\n' + read(join(site, 'words.js'))), script(core),
   script(read(join(site, 'app.js'))), '</body>'].join('\n'));
 writeFileSync(out, page);
