@@ -181,6 +181,8 @@
   // The palette as a list Orca drives in focus mode: one swatch at a time takes the Tab stop
   // (the one the arrows reach), each named by its colour in full words and what it means.
   function fillPalette(palette) {
+    // The swatches in the layout's language, asked for the first time the palette opens in it.
+    if (!palette.swatches) palette.swatches = call('ormis_palette', palette.p).swatches;
     const group = palettes[palette.p];
     group.textContent = '';
     place(group, palette.panel.x, palette.panel.y, palette.panel.w, palette.panel.h);
