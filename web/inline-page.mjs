@@ -43,9 +43,11 @@ for (const icon of ['ormis.svg', 'ormis-192.png', 'apple-touch-icon.png']) {
 const coreStart = page.match(/<script id="core-start">[\s\S]*?<\/script>\n/);
 if (!coreStart) throw new Error('<script id="core-start"> not found in index.html');
 replace(coreStart[0], '');
+// As a data block, not a string in a script: only the HTML parser passes over its 400 KB.
 const wasm = readFileSync(join(site, 'ormis.wasm')).toString('base64');
-replace('</head>', `${script(`if (typeof WebAssembly === 'object') {
-  const wasm = "${wasm}";
+replace('</head>', `<script type="application/octet-stream" id="core-wasm">${wasm}</script>
+${script(`if (typeof WebAssembly === 'object') {
+  const wasm = document.getElementById('core-wasm').textContent;
   if (typeof Uint8Array.fromBase64 === 'function') self.ormisWasmBytes = Uint8Array.fromBase64(wasm);
   self.ormisWasmArriving = self.ormisWasmBytes ? Promise.resolve(self.ormisWasmBytes)
     : fetch('data:application/wasm;base64,' + wasm).then((r) => r.arrayBuffer());
