@@ -652,7 +652,7 @@
     $('window').setAttribute('aria-busy', 'false');
     dotButtons[layout.palettes[0].dot].focus({ preventScroll: true });
     document.documentElement.dataset.ready = String(performance.now());
-    keepForOffline();
+    setTimeout(keepForOffline, 0);
   }
 
   for (const b of document.querySelectorAll('#languages button')) {
