@@ -1,11 +1,12 @@
 // node bench/web_bench.mjs [WEB_BUILD]    (default build/web; ./test or tools/build-web.sh first)
 // The page's size and speed in headless Chromium (Debian's, through the tests' puppeteer-core):
 // the gzip transfer size of ormis.html and of the served folder; the time from navigation
-// to the correct lines (the page's own mark once the first state is drawn), served and from
-// file://, unthrottled and with the CPU slowed 4× as a phone's, beside a minimal emscripten
-// page (minimal/, one call answering a text) loaded the same way in the same run; the layout
-// shift of a load; and from a click on a swatch to the updated lines, synchronously and to the
-// next frame.
+// to the correct lines (the page's own mark once the first state is in the document, and the
+// end of the frame that paints it), served and from file://, unthrottled and with the CPU
+// slowed 4× as a phone's, beside a minimal emscripten page (minimal/, one call answering a
+// text) loaded the same way, in turn with them, and timed to the same two ends; the layout
+// shift of a load; and from a click on a swatch to the updated lines, synchronously and to
+// the next frame.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -29,27 +30,49 @@ console.log(`site/ (${siteFiles.length} files): ${kb(siteFiles.reduce((n, f) => 
   `gzip ${kb(siteFiles.reduce((n, f) => n + gzipped(f), 0))}`);
 
 // Each load in a context of its own, so no service worker or cache of the one before answers.
-async function loads(browser, url, throttle = 1) {
-  const times = [];
-  const shifts = [];
+async function load(browser, url, throttle) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 412, height: 823, isMobile: true, hasTouch: true });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+  await page.evaluateOnNewDocument(() => {
+    // The frame after the mark: its callback runs before that frame's style, layout and paint,
+    // the task after it once they are done.
+    new MutationObserver(() => {
+      if (document.documentElement.dataset.ready && !window.painted) {
+        window.painted = -1;
+        requestAnimationFrame(() => setTimeout(() => { window.painted = performance.now(); }, 0));
+      }
+    }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
+    window.shifts = 0;
+    new PerformanceObserver((list) => { for (const e of list.getEntries()) if (!e.hadRecentInput) window.shifts += e.value; })
+      .observe({ type: 'layout-shift', buffered: true });
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => window.painted > 0, { timeout: 60000 });
+  const result = {
+    time: await page.evaluate(() => Number(document.documentElement.dataset.ready)),
+    painted: await page.evaluate(() => window.painted),
+    shift: await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done(window.shifts)))),
+  };
+  await context.close();
+  return result;
+}
+
+// The pages' loads taken in turn, so that a change in the machine's load falls on all of them
+// alike and their ratios hold.
+async function loads(browser, urls, throttle = 1) {
+  const results = urls.map(() => ({ times: [], painted: [], shifts: [] }));
   for (let n = 0; n < LOADS; ++n) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.setViewport({ width: 412, height: 823, isMobile: true, hasTouch: true });
-    const cdp = await page.createCDPSession();
-    await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
-    await page.evaluateOnNewDocument(() => {
-      window.shifts = 0;
-      new PerformanceObserver((list) => { for (const e of list.getEntries()) if (!e.hadRecentInput) window.shifts += e.value; })
-        .observe({ type: 'layout-shift', buffered: true });
-    });
-    await page.goto(url);
-    await page.waitForFunction(() => document.documentElement.dataset.ready, { timeout: 60000 });
-    times.push(await page.evaluate(() => Number(document.documentElement.dataset.ready)));
-    shifts.push(await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done(window.shifts)))));
-    await context.close();
+    for (const [u, url] of urls.entries()) {
+      const one = await load(browser, url, throttle);
+      results[u].times.push(one.time);
+      results[u].painted.push(one.painted);
+      results[u].shifts.push(one.shift);
+    }
   }
-  return { times, shifts };
+  return results;
 }
 
 // Each round opens the type palette and clicks a swatch, alternating two types.
@@ -82,12 +105,16 @@ const minimal = await serve(join(web, 'minimal'));
 try {
   for (const throttle of [1, 4]) {
     const slowed = throttle === 1 ? 'unthrottled' : `CPU ${throttle}× slower`;
-    const base = median((await loads(browser, minimal.url, throttle)).times);
-    console.log(`minimal emscripten page, ${slowed}: navigation -> its text: median ${ms(base)}`);
-    for (const [what, url] of [['served', server.url], ['ormis.html from file://', fileUrl(single)]]) {
-      const { times, shifts } = await loads(browser, url, throttle);
+    const pages = [['served', server.url], ['ormis.html from file://', fileUrl(single)]];
+    const [minimalLoads, ...results] = await loads(browser, [minimal.url, ...pages.map(([, url]) => url)], throttle);
+    const base = median(minimalLoads.times);
+    const basePainted = median(minimalLoads.painted);
+    console.log(`minimal emscripten page, ${slowed}: navigation -> its text: median ${ms(base)}, painted ${ms(basePainted)}`);
+    for (const [n, [what]] of pages.entries()) {
+      const { times, painted, shifts } = results[n];
       console.log(`${what}, ${slowed}: navigation -> correct lines: median ${ms(median(times))}, p95 ${ms(p95(times))}, ` +
-        `${(median(times) / base).toFixed(2)}× the minimal page; layout shift median ${median(shifts).toFixed(3)} (${LOADS} loads)`);
+        `${(median(times) / base).toFixed(2)}× the minimal page; painted: median ${ms(median(painted))}, ` +
+        `${(median(painted) / basePainted).toFixed(2)}×; layout shift median ${median(shifts).toFixed(3)} (${LOADS} loads)`);
     }
   }
   const c = await clicks(browser, server.url);

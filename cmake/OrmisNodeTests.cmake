@@ -41,6 +41,8 @@ ormis_add_gtest(NAME jet_read_tests
 ormis_add_gtest(NAME jet_write_tests
     SOURCES tests/jet/write/writer_errors_test.cpp tests/jet/write/writer_roundtrip_test.cpp
     LIBS ormis_jet_write)
+# The page's one file as its link serves it, in place of emscripten's file system (so without NODERAWFS's).
+ormis_add_gtest(NAME web_bundled_file_tests SOURCES tests/web/bundled_file_test.cpp LIBS ormis_jet ormis_bundled_file)
 ormis_add_gtest(NAME window_core_tests
     SOURCES tests/window/geometry_test.cpp tests/window/hit_test_test.cpp tests/window/palette_geometry_test.cpp
     LIBS ormis_window_core)

@@ -226,6 +226,8 @@
   // The palette as a list Orca drives in focus mode: one swatch at a time takes the Tab stop
   // (the one the arrows reach), each named by its colour in full words and what it means.
   function fillPalette(palette) {
+    // The swatches in the layout's language, asked for the first time the palette opens in it.
+    if (!palette.swatches) palette.swatches = call('ormis_palette', palette.p).swatches;
     const group = palettes[palette.p];
     group.textContent = '';
     place(group, palette.panel.x, palette.panel.y, palette.panel.w, palette.panel.h);
@@ -594,6 +596,44 @@
     field.maxLength = layout.typedLimit;
   }
 
+  // The core's code, compiled once; a restart instantiates the same. The page's first script
+  // sets its bytes coming while the page is parsed (self.ormisWasmArriving) and leaves them in
+  // self.ormisWasmBytes once they are here: then the core is compiled and started at once, in
+  // the task that runs this script, so the page is first painted with the first state drawn
+  // rather than once for "Загрузка…" and again for the lines.
+  let coreCode = null;
+  function instantiateCore(imports, receive, failed) {
+    if (!coreCode && self.ormisWasmBytes) {
+      // A browser may refuse to compile this much at once; it then does it as below.
+      try { coreCode = new WebAssembly.Module(self.ormisWasmBytes); } catch (e) { coreCode = null; }
+    }
+    if (coreCode) {
+      let instance = null;
+      try { instance = new WebAssembly.Instance(coreCode, imports); } catch (e) { instance = null; }
+      if (instance) {
+        try { receive(instance, coreCode); } catch (e) { failed(e); }
+        return;
+      }
+    }
+    const code = coreCode ? Promise.resolve(coreCode)
+      : (self.ormisWasmArriving || Promise.reject(new Error('the core was not loaded'))).then((bytes) => WebAssembly.compile(bytes));
+    code.then((module) => WebAssembly.instantiate(module, imports).then((instance) => {
+      coreCode = module;
+      receive(instance, module);
+    })).catch(failed);
+  }
+  // The emscripten module over that code; it fails as a whole if the code does not compile.
+  function loadCore() {
+    return new Promise((resolve, reject) => {
+      window.createOrmis({
+        instantiateWasm(imports, receive) {
+          instantiateCore(imports, receive, reject);
+          return {};
+        },
+      }).then(resolve, reject);
+    });
+  }
+
   // After a trap: the message in the alert region, then a fresh core on the bundled database.
   let restarting = false;
   // What the browser said of the trap, worded in the language shown whenever it is shown.
@@ -606,7 +646,7 @@
     alert.textContent = coreNote();
     if (restarting) return;
     restarting = true;
-    window.createOrmis().then((module) => {
+    loadCore().then((module) => {
       core = module;
       restarting = false;
       core.ccall('ormis_set_language', null, ['string'], [language]);
@@ -639,6 +679,16 @@
     showPageWords();
   }
 
+  // Served, the folder keeps itself for use offline, once the page has loaded (its worker
+  // fetches every file again, which must not slow the first state); ormis.html (from disk or
+  // from a server) has nothing beside it to keep, and registers nothing.
+  let kept = false;
+  function keepForOffline() {
+    if (kept || self.ormisSingleFile || !('serviceWorker' in navigator) || !location.protocol.startsWith('http')) return;
+    kept = true;
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+
   function fail(key) {
     const box = $('failure');
     box.textContent = '';
@@ -652,6 +702,7 @@
     $('loading').hidden = true;
     $('window').setAttribute('aria-busy', 'false');
     document.documentElement.dataset.failed = key;
+    keepForOffline();
   }
 
   function start(module) {
@@ -681,6 +732,7 @@
       if (document.activeElement === document.body) dotButtons[layout.palettes[0].dot].focus({ preventScroll: true });
       document.documentElement.dataset.ready = String(readyAt);
     });
+    setTimeout(keepForOffline, 0);
   }
 
   // The first focus waits until Chromium has told a screen reader that the page has loaded (a
@@ -714,14 +766,9 @@
   else if (typeof window.createOrmis !== 'function') fail('coreFailed');
   else {
     try {
-      window.createOrmis().then(start, () => fail('coreFailed'));
+      loadCore().then(start, () => fail('coreFailed'));
     } catch (e) {
       fail('coreFailed');
     }
-  }
-  // Served, the folder keeps itself for use offline; ormis.html (from disk or from a server)
-  // has nothing beside it to keep, and registers nothing.
-  if (!self.ormisSingleFile && 'serviceWorker' in navigator && location.protocol.startsWith('http')) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
   }
 })();

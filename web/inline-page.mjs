@@ -1,17 +1,26 @@
-// node inline-page.mjs SITE_DIR SINGLE_FILE_JS OUT.html
-// The page with its style, scripts (the core with its wasm and database already inside),
-// words, manifest and icons written into one HTML file that opens from file:// with nothing
-// beside it. It registers no service worker: there is nothing beside it to keep.
+// node inline-page.mjs SITE_DIR OUT.html
+// The page with its style, scripts, words, the core (its wasm, with the database inside, as
+// base64 the page decodes), manifest and icons written into one HTML file that opens from
+// file:// with nothing beside it. It registers no service worker: there is nothing beside it
+// to keep.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { extname, join } from 'node:path';
 
-const [site, coreScript, out] = process.argv.slice(2);
+const [site, out] = process.argv.slice(2);
 const read = (file) => readFileSync(file, 'utf8');
 // Text inside <script> or <style> must not close the element early.
 const guarded = (text, tag) => text.replaceAll(`</${tag}`, `<\\/${tag}`);
 const TYPES = { '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 const dataUrl = (file, bytes = readFileSync(file)) =>
   `data:${TYPES[extname(file)]};base64,${Buffer.from(bytes).toString('base64')}`;
+
+// The core reads its one file from its own memory (src/web/bundled_file.cpp); a file call
+// the link left to emscripten's JavaScript would, without its file system, answer nonsense.
+const core = read(join(site, 'ormis.js'));
+const leftToJavaScript = [...core.matchAll(/function (___syscall_\w+|_fd_\w+)\(/g)].map((m) => m[1]);
+if (leftToJavaScript.length) {
+  throw new Error(`ormis.js implements ${leftToJavaScript.join(', ')} without a file system: bundled_file.cpp must define them`);
+}
 
 const manifest = JSON.parse(read(join(site, 'manifest.webmanifest')));
 manifest.icons = manifest.icons.map((i) => ({ ...i, src: dataUrl(join(site, i.src)) }));
@@ -29,10 +38,26 @@ replace('<link rel="manifest" href="manifest.webmanifest">',
 for (const icon of ['ormis.svg', 'ormis-192.png', 'apple-touch-icon.png']) {
   replace(`href="${icon}"`, `href="${dataUrl(join(site, icon))}"`);
 }
+// The core's code, as base64, decoded by the browser (not by a loop in JavaScript) in place
+// of the served page's fetch.
+const coreStart = page.match(/<script id="core-start">[\s\S]*?<\/script>\n/);
+if (!coreStart) throw new Error('<script id="core-start"> not found in index.html');
+replace(coreStart[0], '');
+// As a data block, not a string in a script: only the HTML parser passes over its 400 KB.
+const wasm = readFileSync(join(site, 'ormis.wasm')).toString('base64');
+replace('</head>', `<script type="application/octet-stream" id="core-wasm">${wasm}</script>
+${script(`if (typeof WebAssembly === 'object') {
+  const wasm = document.getElementById('core-wasm').textContent;
+  if (typeof Uint8Array.fromBase64 === 'function') self.ormisWasmBytes = Uint8Array.fromBase64(wasm);
+  self.ormisWasmArriving = self.ormisWasmBytes ? Promise.resolve(self.ormisWasmBytes)
+    : fetch('data:application/wasm;base64,' + wasm).then((r) => r.arrayBuffer());
+  self.ormisWasmArriving.then((bytes) => { self.ormisWasmBytes = bytes; }, () => {});
+}
+`)}\n</head>`);
 // The scripts run after the page is parsed, as the served page's deferred ones do.
 replace('<script src="words.js" defer></script>\n', '');
 replace('<script src="ormis.js" defer></script>\n', '');
 replace('<script src="app.js" defer></script>\n', '');
-replace('</body>', [script('self.ormisSingleFile = true;\n' + read(join(site, 'words.js'))), script(read(coreScript)),
+replace('</body>', [script('self.ormisSingleFile = true;\n' + read(join(site, 'words.js'))), script(core),
   script(read(join(site, 'app.js'))), '</body>'].join('\n'));
 writeFileSync(out, page);

@@ -90,6 +90,13 @@ EMSCRIPTEN_KEEPALIVE void ormis_set_language(const char* code)
 
 EMSCRIPTEN_KEEPALIVE const char* ormis_layout() { return handOut(ormis::web::layoutJson(theWindow())); }
 
+EMSCRIPTEN_KEEPALIVE const char* ormis_palette(int p)
+{
+    if (!isPalette(p))
+        return refused(call("ormis_palette", p) + ": no such palette");
+    return handOut(ormis::web::paletteJson(theWindow(), p));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* ormis_press_dot(int k)
 {
     if (!isDot(k))

@@ -11,6 +11,8 @@ extern "C" {
 const char* ormis_open_file(const char* path, int length);
 const char* ormis_open();
 const char* ormis_layout();
+// Palette p's swatches, asked for when it first opens in a language.
+const char* ormis_palette(int p);
 // The state as it is, e.g. after the language changed.
 const char* ormis_state();
 // "ru" or "en": the words of every later answer; anything else leaves them as they were.

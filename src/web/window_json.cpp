@@ -64,33 +64,25 @@ void elements(JsonWriter& json, const window::ElementTable& el)
     json.endArray();
 }
 
-// Each palette's panel and swatches where the desktop places them, with what each means.
+float paletteLeft(const WebWindow& w, int p)
+{
+    const auto& el = w.elements();
+    return window::pall(p, float(el.xel[1] - el.wel[1] / 2.0), float(el.wel[1]));
+}
+
+// Each palette's panel where the desktop places it; its swatches come when it first opens.
 void palettes(JsonWriter& json, const WebWindow& w)
 {
     const PageWords words = w.words();
-    const auto& el = w.elements();
-    const float bodyLeft = float(el.xel[1] - el.wel[1] / 2.0);
     json.key("palettes").beginArray();
     for (int p = 0; p < marking::kPaletteCount; ++p) {
         const auto& palette = marking::kPalettes[p];
-        const float left = window::pall(p, bodyLeft, float(el.wel[1]));
         json.beginObject().key("p").value(p).key("role").value(roleName(palette.role));
         json.key("label").value(words.marking(marking::paletteRole(p))).key("name").value(words.spoken(marking::paletteName(p)));
         json.key("scheme").value(palette.scheme).key("dot").value(palette.dot);
         json.key("panel");
-        rect(json, left, marking::kPalettes[p].palt, window::panelWidth(), window::panelHeight(p));
-        json.key("swatches").beginArray();
-        float top = window::firstSwatchTop(p);
-        for (int i = palette.first; i <= palette.last; ++i, top = window::nextSwatchTop(top)) {
-            json.beginObject().key("i").value(i).key("colour").value(cssColour(marking::colour(i, w.colours())));
-            json.key("name").value(words.marking(marking::tooltip(i))).key("meaning").value(words.meaning(i));
-            json.key("spoken").value(words.spoken(marking::spokenColour(i)));
-            json.key("described").value(words.swatchDescription(i));
-            json.key("rect");
-            rect(json, window::swatchLeft(left), top, window::wcv, window::hcv);
-            json.endObject();
-        }
-        json.endArray().endObject();
+        rect(json, paletteLeft(w, p), marking::kPalettes[p].palt, window::panelWidth(), window::panelHeight(p));
+        json.endObject();
     }
     json.endArray();
 }
@@ -144,6 +136,26 @@ std::string layoutJson(const WebWindow& w)
         json.key(text.key).value(words.word(text.context, text.text));
     json.endObject();
     return json.endObject().text();
+}
+
+std::string paletteJson(const WebWindow& w, int p)
+{
+    JsonWriter json;
+    const PageWords words = w.words();
+    const auto& palette = marking::kPalettes[p];
+    const float left = paletteLeft(w, p);
+    json.beginObject().key("p").value(p).key("swatches").beginArray();
+    float top = window::firstSwatchTop(p);
+    for (int i = palette.first; i <= palette.last; ++i, top = window::nextSwatchTop(top)) {
+        json.beginObject().key("i").value(i).key("colour").value(cssColour(marking::colour(i, w.colours())));
+        json.key("name").value(words.marking(marking::tooltip(i))).key("meaning").value(words.meaning(i));
+        json.key("spoken").value(words.spoken(marking::spokenColour(i)));
+        json.key("described").value(words.swatchDescription(i));
+        json.key("rect");
+        rect(json, window::swatchLeft(left), top, window::wcv, window::hcv);
+        json.endObject();
+    }
+    return json.endArray().endObject().text();
 }
 
 std::string stateJson(const WebWindow& w)

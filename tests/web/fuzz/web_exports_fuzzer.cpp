@@ -4,7 +4,7 @@
 //   u16 L (little endian), L bytes of a trans.mdb, then ops, each one byte and its arguments:
 //   0 press_dot(i32)  1 choose(i32)  2 escape(i32)  3 dot_key(i32, i32)  4 swatch_key(i32, i32)
 //   5 switch_scheme   6 offers(u16 n, n bytes)  7 find(u16 n, n bytes)  8 finder_escape
-//   9 layout          10 open_file (the same trans.mdb again, a fresh window)
+//   9 layout          10 open_file (the same trans.mdb again, a fresh window)  11 palette(i32)
 //
 // Every answer must be JSON the page can read: an object.
 #include "memory_file.h"
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expectObject(ormis_open_file(path.data(), pathLength));
         expectObject(ormis_layout());
         while (script.more()) {
-            switch (script.take(1) % 11) {
+            switch (script.take(1) % 12) {
             case 0: expectObject(ormis_press_dot(script.number())); break;
             case 1: expectObject(ormis_choose(script.number())); break;
             case 2: expectObject(ormis_escape(script.number())); break;
@@ -87,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             case 8: expectObject(ormis_finder_escape()); break;
             case 9: expectObject(ormis_layout()); break;
+            case 11: expectObject(ormis_palette(script.number())); break;
             default: expectObject(ormis_open_file(path.data(), pathLength)); break;
             }
         }
