@@ -152,6 +152,16 @@ QRectF Label::paintedArea(double dpr) const
     return pixelRect(dpr).united(line).united(ink);
 }
 
+QRect Label::inkPixels(double dpr) const
+{
+    const QRectF line = textRect(dpr);
+    QRect ink =
+        measured_.ink.translated(line.left(), line.top() + measured_.ascent).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (backColor_)
+        ink |= pixelRect(dpr).toAlignedRect();
+    return ink;
+}
+
 void Label::paint(QPainter& painter, double dpr) const
 {
     const QRectF r = pixelRect(dpr);

@@ -50,6 +50,9 @@ public:
     QRectF textRect(double devicePixelRatio) const;
     // The box, the caption's line and the ink of its glyphs, which may reach past both.
     QRectF paintedArea(double devicePixelRatio) const override;
+    // The glyphs' ink and what their antialiased edges may reach, and the box where it has a
+    // colour of its own.
+    QRect inkPixels(double devicePixelRatio) const override;
     bool takesPresses() const override { return true; }
     void roomChanged() override;
 
