@@ -6,6 +6,8 @@
 #include "toolkit/graphic_control.h"
 
 #include <QFont>
+#include <QHash>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -70,6 +72,14 @@ private:
     };
 
     void fitText();
+    // The caption's width and ink in the label's own font, remembered per caption: a label that
+    // tells a state (a heading, a marking) goes back and forth between a few captions, and each
+    // measurement shapes the whole text again.
+    struct CaptionSize {
+        double width = 0;
+        QRectF ink;
+    };
+    CaptionSize sizeInOwnFont();
     // Left edge of the caption's line in a box starting at boxLeft, boxWidth wide.
     double lineLeft(double boxLeft, double boxWidth, double textWidth) const;
 
@@ -80,6 +90,7 @@ private:
     QFont font_;
     QFont drawnFont_;
     Measured measured_;
+    QHash<QString, CaptionSize> ownFontSizes_;
     Colour foreColor_ = 0;
     std::optional<Colour> backColor_;
 };
