@@ -72,7 +72,7 @@ void SurfaceBackdrop::make(const std::vector<GraphicControl*>& stack, const QWid
     madeRatio_ = ratio;
     background_ = backgroundBrush(surface).color();
     stale_ = QRegion();
-    if (!any) {
+    if (!any || madeSize_.isEmpty()) {
         still_ = composed_ = QImage();
         return;
     }
@@ -153,6 +153,9 @@ void SurfaceBackdrop::paint(QPainter& painter, const QRegion& dirty, const std::
     const bool kept = usable(surface);
     if (kept && !current(surface))
         make(stack, surface);
+    // Nothing is kept while it cannot be used (a fractional ratio): made again when it can.
+    if (!kept)
+        made_ = false;
     const bool fromImage = kept && !composed_.isNull() && layer_.size() == stack.size();
     if (fromImage) {
         if (!stale_.isEmpty())
