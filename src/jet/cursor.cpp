@@ -79,11 +79,17 @@ Result<void> Cursor::fetch(std::size_t index)
         std::uint32_t count = 1;
         while (count < kReadAheadPages && index + count < pages.size() && pages[index + count] == page + count)
             ++count;
-        run_.resize(std::size_t{count} * size);
+        // The buffer only grows: a run shorter than the one before is read into its front. Sized
+        // to each run, it was zero-filled again at every longer run after a shorter one, which a
+        // lookup's walk over a small table met at every lookup.
+        const std::size_t bytes = std::size_t{count} * size;
+        if (run_.size() < bytes)
+            run_.resize(bytes);
+        const std::span<std::uint8_t> into(run_.data(), bytes);
         runCount_ = 0;
         if (page >= db_->pages.pageCount())
-            return db_->pages.read(page, run_, table_->definition.page, 0);
-        if (auto r = db_->pages.readRun(page, count, run_); !r)
+            return db_->pages.read(page, into, table_->definition.page, 0);
+        if (auto r = db_->pages.readRun(page, count, into); !r)
             return r;
         runFirst_ = page;
         runCount_ = count;
@@ -91,7 +97,7 @@ Result<void> Cursor::fetch(std::size_t index)
     page_ = std::span<const std::uint8_t>(run_).subspan(std::size_t{page - runFirst_} * size, size);
     // The next page of the run is walked next: have it on its way to the cache
     // while this one is, rather than waiting on each of its rows in turn.
-    if (std::size_t next = std::size_t{page - runFirst_ + 1} * size; next + size <= run_.size())
+    if (std::size_t next = std::size_t{page - runFirst_ + 1} * size; next + size <= std::size_t{runCount_} * size)
         for (std::size_t at = 0; at < size; at += 64)
             __builtin_prefetch(run_.data() + next + at);
     return {};

@@ -63,7 +63,7 @@ private:
 
     std::shared_ptr<const DatabaseState> db_;
     std::shared_ptr<const TableState> table_;
-    std::vector<std::uint8_t> run_;  // data pages read ahead, consecutive in the file
+    std::vector<std::uint8_t> run_;  // data pages read ahead, consecutive in the file, at its front
     std::uint32_t runFirst_ = 0;
     std::uint32_t runCount_ = 0;
     std::span<const std::uint8_t> page_;         // the data page being walked, inside run_

@@ -7,6 +7,7 @@
 #include "toolkit/graphic_control.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/label.h"
+#include "toolkit/surface_backdrop_p.h"
 #include "toolkit/twips.h"
 
 #include <QIcon>
@@ -29,7 +30,9 @@ int buttonCode(Qt::MouseButton button)
 
 }  // namespace
 
-Form::Form() : widget_(std::make_unique<FormWidget>(*this)), focusRing_(new FocusRing(widget_.get()))
+Form::Form()
+    : backdrop_(std::make_unique<SurfaceBackdrop>()), widget_(std::make_unique<FormWidget>(*this)),
+      focusRing_(new FocusRing(widget_.get()))
 {
     installAccessibleFactory();
 }
@@ -104,6 +107,7 @@ void Form::afterFirstFrame(std::function<void()> work)
 void Form::firstFrameShown()
 {
     firstFrameShown_ = true;
+    backdrop_->start(graphics_, *widget_);
     // Work may ask for more work; that runs at once.
     auto work = std::move(afterFirstFrame_);
     afterFirstFrame_.clear();
@@ -117,12 +121,14 @@ void Form::addGraphic(GraphicControl* control, LayerPlacement placement)
         graphics_.insert(graphics_.begin(), control);
     else
         graphics_.push_back(control);
+    backdrop_->stackChanged(nullptr);
     updateSurface();
 }
 
 void Form::removeGraphic(GraphicControl* control)
 {
     std::erase(graphics_, control);
+    backdrop_->stackChanged(control);
     if (const auto it = accessibleIds_.find(control); it != accessibleIds_.end()) {
         QAccessible::deleteAccessibleInterface(it->second);
         accessibleIds_.erase(it);
@@ -160,6 +166,8 @@ void Form::bringToFront(GraphicControl* control)
 {
     std::erase(graphics_, control);
     graphics_.push_back(control);
+    backdrop_->changed(*control, {}, graphics_);
+    backdrop_->stackChanged(nullptr);
     updateSurface(control->paintedArea(widget_->devicePixelRatioF()));
 }
 
@@ -172,6 +180,12 @@ void Form::updateSurface(const QRectF& area)
 }
 
 void Form::repaintSurface() { widget_->repaint(); }
+
+void Form::graphicChanged(const GraphicControl& control, const QRectF& area)
+{
+    backdrop_->changed(control, area, graphics_);
+    updateSurface(area);
+}
 
 GraphicControl* Form::graphicAt(const QPointF& pixels) const
 {

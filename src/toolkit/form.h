@@ -25,6 +25,7 @@ class FocusRing;
 class FormWidget;
 class GraphicControl;
 class Label;
+class SurfaceBackdrop;
 
 // MouseDown's button and shift codes.
 inline constexpr int kLeftButton = 1;
@@ -104,6 +105,11 @@ public:
     // Only the part of the surface in area (logical pixels), and the windowed controls over it.
     void updateSurface(const QRectF& area);
     void repaintSurface();
+    // A control's drawing, place or visibility changed within area (logical pixels, where it was
+    // drawn and where it is drawn now): that part is redrawn.
+    void graphicChanged(const GraphicControl& control, const QRectF& area);
+    // For the widget: what paints the surface.
+    SurfaceBackdrop& backdrop() const { return *backdrop_; }
 
     // A press on the surface at a position in logical pixels: kept by a label over it,
     // otherwise delivered as MouseDown.
@@ -120,6 +126,7 @@ public:
 private:
     void resizeClientArea();
 
+    std::unique_ptr<SurfaceBackdrop> backdrop_;
     std::unique_ptr<FormWidget> widget_;
     FocusRing* focusRing_;  // a child of the widget, which deletes it
     std::vector<GraphicControl*> graphics_;

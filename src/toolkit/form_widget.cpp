@@ -2,6 +2,7 @@
 
 #include "toolkit/form.h"
 #include "toolkit/graphic_control.h"
+#include "toolkit/surface_backdrop_p.h"
 #include "toolkit/tooltip_text_p.h"
 
 #include <QGuiApplication>
@@ -64,12 +65,7 @@ bool FormWidget::event(QEvent* event)
 void FormWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const double dpr = devicePixelRatioF();
-    // Only what reaches the part to redraw: the painter would clip the rest away anyway.
-    const QRegion& dirty = event->region();
-    for (const GraphicControl* control : form_.graphics())
-        if (control->visible() && dirty.intersects(GraphicControl::pixelsTouched(control->paintedArea(dpr))))
-            control->paint(painter, dpr);
+    form_.backdrop().paint(painter, event->region(), form_.graphics(), *this);
     // The frame is flushed to the window system once painting returns; what waited for it runs
     // from the event loop after that.
     if (!painted_ && isVisible()) {

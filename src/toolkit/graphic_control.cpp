@@ -29,7 +29,7 @@ void GraphicControl::setToolTipText(const QString& text)
 void GraphicControl::invalidate()
 {
     const QRectF area = paintedArea(form().widget()->devicePixelRatioF());
-    form().updateSurface(drawnArea_.united(area));
+    form().graphicChanged(*this, drawnArea_.united(area));
     drawnArea_ = area;
 }
 

@@ -25,6 +25,9 @@ public:
     virtual void paint(QPainter& painter, double devicePixelRatio) const = 0;
     // A label keeps a press over it to itself; a shape lets it through to the form.
     virtual bool takesPresses() const = 0;
+    // Whether the form may keep its drawing in one image with the window's background while it
+    // does not change (surface_backdrop_p.h).
+    virtual bool keptInBackdrop() const { return false; }
 
     // Shown while the pointer rests on the control; empty for none.
     QString toolTipText() const { return toolTip_; }
@@ -37,6 +40,9 @@ public:
     virtual QRectF paintedArea(double devicePixelRatio) const { return pixelRect(devicePixelRatio); }
     // Whole pixels around an area painted: antialiased edges may reach a pixel past it.
     static QRect pixelsTouched(const QRectF& area) { return area.toAlignedRect().adjusted(-2, -2, 2, 2); }
+    // The whole pixels paint() may change, in logical pixels, as closely as the control knows them:
+    // where its drawing can meet another's.
+    virtual QRect inkPixels(double devicePixelRatio) const { return pixelsTouched(paintedArea(devicePixelRatio)); }
 
 protected:
     GraphicControl(Form& form, int index, LayerPlacement placement);

@@ -46,6 +46,7 @@ void Label::setAutoSize(bool autoSize)
 void Label::setFont(const QFont& font)
 {
     font_ = font;
+    ownFontSizes_.clear();
     fitText();
     invalidate();
 }
@@ -105,7 +106,8 @@ void Label::fitText()
     };
     const auto widthIn = [&](const QFont& font) { return QFontMetricsF(font).horizontalAdvance(caption_); };
     // Mostly the caption fits in the label's own font, measured once.
-    double width = widthIn(font_);
+    const CaptionSize own = sizeInOwnFont();
+    double width = own.width;
     drawnFont_ = font_;
     if (!fitsAt(width)) {
         drawnFont_ = fittedFont(font_, [&](const QFont& font) { return fitsAt(widthIn(font)); });
@@ -119,7 +121,19 @@ void Label::fitText()
     measured_.width = width;
     measured_.height = metrics.height();
     measured_.ascent = metrics.ascent();
-    measured_.ink = metrics.boundingRect(caption_);
+    measured_.ink = drawnFont_ == font_ ? own.ink : metrics.boundingRect(caption_);
+}
+
+Label::CaptionSize Label::sizeInOwnFont()
+{
+    if (const auto it = ownFontSizes_.constFind(caption_); it != ownFontSizes_.cend())
+        return *it;
+    // A label whose captions are made from free text keeps no more than a screenful of them.
+    constexpr qsizetype kRemembered = 256;
+    if (ownFontSizes_.size() >= kRemembered)
+        ownFontSizes_.clear();
+    const QFontMetricsF metrics(font_);
+    return *ownFontSizes_.insert(caption_, {metrics.horizontalAdvance(caption_), metrics.boundingRect(caption_)});
 }
 
 std::unique_ptr<Label> Label::loadCopy(int index) const
@@ -150,6 +164,16 @@ QRectF Label::paintedArea(double dpr) const
     const QRectF line = textRect(dpr);
     const QRectF ink = measured_.ink.translated(line.left(), line.top() + measured_.ascent);
     return pixelRect(dpr).united(line).united(ink);
+}
+
+QRect Label::inkPixels(double dpr) const
+{
+    const QRectF line = textRect(dpr);
+    QRect ink =
+        measured_.ink.translated(line.left(), line.top() + measured_.ascent).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (backColor_)
+        ink |= pixelRect(dpr).toAlignedRect();
+    return ink;
 }
 
 void Label::paint(QPainter& painter, double dpr) const

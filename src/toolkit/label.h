@@ -6,6 +6,8 @@
 #include "toolkit/graphic_control.h"
 
 #include <QFont>
+#include <QHash>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -50,6 +52,9 @@ public:
     QRectF textRect(double devicePixelRatio) const;
     // The box, the caption's line and the ink of its glyphs, which may reach past both.
     QRectF paintedArea(double devicePixelRatio) const override;
+    // The glyphs' ink and what their antialiased edges may reach, and the box where it has a
+    // colour of its own.
+    QRect inkPixels(double devicePixelRatio) const override;
     bool takesPresses() const override { return true; }
     void roomChanged() override;
 
@@ -67,6 +72,14 @@ private:
     };
 
     void fitText();
+    // The caption's width and ink in the label's own font, remembered per caption: a label that
+    // tells a state (a heading, a marking) goes back and forth between a few captions, and each
+    // measurement shapes the whole text again.
+    struct CaptionSize {
+        double width = 0;
+        QRectF ink;
+    };
+    CaptionSize sizeInOwnFont();
     // Left edge of the caption's line in a box starting at boxLeft, boxWidth wide.
     double lineLeft(double boxLeft, double boxWidth, double textWidth) const;
 
@@ -77,6 +90,7 @@ private:
     QFont font_;
     QFont drawnFont_;
     Measured measured_;
+    QHash<QString, CaptionSize> ownFontSizes_;
     Colour foreColor_ = 0;
     std::optional<Colour> backColor_;
 };

@@ -16,11 +16,11 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& owner) : owner_(owner) { setFocus
 void PictureBoxWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(owner_.backColor()));
-    // A thin border keeps neighbouring swatches of near colours apart.
-    painter.setPen(QPen(QColor(64, 64, 64), 1.0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    // A thin border keeps neighbouring swatches of near colours apart: the pixels a one-pixel pen
+    // along the edges would cover, filled, which the raster engine does at a fraction of a stroke's cost.
+    const QRect r = rect();
+    painter.fillRect(r, QColor(64, 64, 64));
+    painter.fillRect(r.adjusted(1, 1, -1, -1), toQColor(owner_.backColor()));
 }
 
 void PictureBoxWidget::mousePressEvent(QMouseEvent* event)

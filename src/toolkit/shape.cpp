@@ -70,6 +70,14 @@ QRectF Shape::drawnRect(double dpr) const
     return r;
 }
 
+// A rectangle's edges lie on device pixels, drawn without antialiasing, its outline inside; an
+// oval's antialiased edge may leave a trace in the pixels just outside its rectangle.
+QRect Shape::inkPixels(double dpr) const
+{
+    const QRect r = drawnRect(dpr).toAlignedRect();
+    return round() ? r.adjusted(-1, -1, 1, 1) : r;
+}
+
 void Shape::paint(QPainter& painter, double dpr) const
 {
     const QRectF r = drawnRect(dpr);

@@ -42,6 +42,8 @@ public:
 
     void paint(QPainter& painter, double devicePixelRatio) const override;
     bool takesPresses() const override { return false; }
+    bool keptInBackdrop() const override { return true; }
+    QRect inkPixels(double devicePixelRatio) const override;
     // Where the shape is drawn in logical pixels: a square or circle is the largest that
     // fits the control's rectangle, centred in it.
     QRectF drawnRect(double devicePixelRatio) const;

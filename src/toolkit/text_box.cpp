@@ -58,6 +58,7 @@ void TextBox::setToolTipText(const QString& text)
 void TextBox::setFont(const QFont& font)
 {
     font_ = font;
+    ownFontWidths_.clear();
     lineEdit()->setFont(font);
     fitText();
 }
@@ -85,16 +86,29 @@ void TextBox::fitText()
     const TextBoxWidget::TextLine line{lineLeft_, lineEnd_};
     const int windowEdge = client - box()->x();
     const int room = std::min(line.end, windowEdge) - line.left;
-    const auto fits = [&](const QFont& font) { return QFontMetricsF(font).horizontalAdvance(text) + 1 <= room; };
+    const auto fits = [&](const QFont& font) { return widthIn(font, text) + 1 <= room; };
     const QFont fitted = client <= 0 || text.isEmpty() ? font_ : fittedFont(font_, fits);
     // Setting a font relays the box out: only when it changes.
     if (lineEdit()->font() != fitted)
         lineEdit()->setFont(fitted);
     if (client > 0 && !text.isEmpty() && !fits(fitted) && line.end > windowEdge) {
         // Too wide even in the smallest size: the window widens as far as the box lets it help.
-        const double needed = line.left + QFontMetricsF(fitted).horizontalAdvance(text) + 1;
+        const double needed = line.left + widthIn(fitted, text) + 1;
         form().makeRoom(box()->x() + int(std::ceil(std::min<double>(needed, line.end))));
     }
+}
+
+double TextBox::widthIn(const QFont& font, const QString& text)
+{
+    if (font != font_)
+        return QFontMetricsF(font).horizontalAdvance(text);
+    if (const auto it = ownFontWidths_.constFind(text); it != ownFontWidths_.cend())
+        return *it;
+    // Lines made from free text keep no more than a screenful of them.
+    constexpr qsizetype kRemembered = 256;
+    if (ownFontWidths_.size() >= kRemembered)
+        ownFontWidths_.clear();
+    return *ownFontWidths_.insert(text, QFontMetricsF(font_).horizontalAdvance(text));
 }
 
 void TextBox::setBackColor(Colour colour)

@@ -6,6 +6,7 @@
 #include "toolkit/windowed_control.h"
 
 #include <QFont>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -62,10 +63,14 @@ protected:
 private:
     TextBoxWidget* box() const;
     void fitText();
+    // A text's width in a font; in the box's own font remembered per text, as a lookup sets the
+    // lines of records shown before and each measurement shapes the whole text.
+    double widthIn(const QFont& font, const QString& text);
 
     std::function<void()> change_;
     QString toolTip_;
     QFont font_;
+    QHash<QString, double> ownFontWidths_;
     // Where the line of text starts and where the box's end cuts it, in the widget's pixels;
     // asked of the style again only when the box, its frame or the window change.
     int lineLeft_ = 0;

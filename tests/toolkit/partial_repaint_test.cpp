@@ -3,6 +3,7 @@
 #include "repaint_check.h"
 #include "toolkit/toolkit.h"
 
+#include <QPainter>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -41,7 +42,70 @@ struct Surface : ::testing::Test {
     PictureBox picture{form};
 };
 
+// What drawing every shape and label in turn over the window's background gives, nothing kept
+// from one repaint to the next.
+QImage drawnInTurn(const Form& form)
+{
+    const QWidget& surface = *form.widget();
+    const double ratio = surface.devicePixelRatioF();
+    QImage image((QSizeF(surface.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(surface.palette().color(QPalette::Window));
+    QPainter painter(&image);
+    for (const GraphicControl* control : form.graphics())
+        if (control->visible())
+            control->paint(painter, ratio);
+    return image;
+}
+
+void expectScreenAsDrawnInTurn(const Form& form)
+{
+    QCoreApplication::processEvents();
+    const QImage onScreen =
+        form.widget()->backingStore()->handle()->toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage reference = drawnInTurn(form);
+    ASSERT_EQ(onScreen.size(), reference.size());
+    int differing = 0;
+    for (int y = 0; y < reference.height(); ++y)
+        for (int x = 0; x < reference.width(); ++x)
+            differing += onScreen.pixel(x, y) != reference.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
+
+// The surface keeps unchanged shapes, and changed ones over them, in images between repaints;
+// each pixel must still be composed back to front, whichever of the controls that meet there
+// change, move or are drawn live.
+TEST_F(Surface, KeptDrawingsStayComposedBackToFront)
+{
+    picture.setVisible(false);
+    // Last made, so above the label and the dot it overlaps.
+    Shape over{form};
+    over.move(3150, 2550, 450, 450);
+    over.setShape(ShapeKind::oval);
+    over.setFillStyle(FillStyle::solid);
+    over.setFillColor(0xFFFF00);
+    QCoreApplication::processEvents();
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"a colour beneath a shape that has not changed", [&] { dot.setFillColor(0x0000FF); }},
+        {"the same colour changed again", [&] { dot.setFillColor(0xFF00FF); }},
+        {"a label moved under a shape above it", [&] { label.move(3000, 2700, 900, 300); }},
+        {"the shape moved onto the label's old place", [&] {
+             label.move(900, 1200, 600, 300);
+             over.move(1050, 1250, 450, 450);
+         }},
+        {"a colour above the label", [&] { over.setFillColor(0x00FF00); }},
+        {"a colour beneath the label and the shape", [&] { body.setFillColor(0x00FFFF); }},
+        {"the label brought to the front", [&] { label.zOrder(); }},
+        {"the shape hidden", [&] { over.setVisible(false); }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        expectScreenAsDrawnInTurn(form);
+    }
+}
 
 TEST_F(Surface, TheScreenStaysAsAFullRedrawDrawsIt)
 {

@@ -1,5 +1,6 @@
 #include "jet/read/text_decoder.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -84,7 +85,38 @@ TextDecoder TextDecoder::builtIn(int codePage)
         for (std::size_t k = 0; k < c.length; ++k)
             c.bytes[k] = s[k];
     }
+    d.findBytesOfCharacters();
     return d;
+}
+
+std::uint32_t TextDecoder::packed(const char* utf8, std::size_t length)
+{
+    std::uint32_t word = static_cast<std::uint32_t>(length) << 24;
+    for (std::size_t k = 0; k < length; ++k)
+        word |= static_cast<std::uint32_t>(static_cast<unsigned char>(utf8[k])) << (16 - 8 * k);
+    return word;
+}
+
+void TextDecoder::findBytesOfCharacters()
+{
+    byteOf_.clear();
+    // Each byte's character must stand on its own as UTF-8 (one lead byte and its continuations),
+    // so that a decoded text splits back into its bytes' characters one way only.
+    for (const Utf8Char& c : table_)
+        if (c.length == 0 || text::utf8LengthOf(static_cast<unsigned char>(c.bytes[0])) != c.length)
+            return;
+    for (int b = 0; b < 256; ++b)
+        byteOf_.emplace_back(packed(table_[b].bytes.data(), table_[b].length), b);
+    std::sort(byteOf_.begin(), byteOf_.end());
+    // Where two bytes decode to one character, that character has no byte of its own.
+    std::vector<std::pair<std::uint32_t, int>> once;
+    for (std::size_t i = 0; i < byteOf_.size(); ++i) {
+        if (!once.empty() && once.back().first == byteOf_[i].first)
+            once.back().second = -1;
+        else
+            once.push_back(byteOf_[i]);
+    }
+    byteOf_ = std::move(once);
 }
 
 std::optional<TextDecoder> TextDecoder::iconv(std::string name)
@@ -122,31 +154,20 @@ bool TextDecoder::equals(std::span<const std::uint8_t> bytes, std::string_view u
 
 std::optional<std::string> TextDecoder::onlyBytesOf(std::string_view utf8) const
 {
-    if (kind_ != Kind::Table)
+    if (kind_ != Kind::Table || byteOf_.empty())
         return std::nullopt;
-    // Each byte's character must stand on its own as UTF-8 (one lead byte and its continuations),
-    // so that a decoded text splits back into its bytes' characters one way only.
-    for (const Utf8Char& c : table_)
-        if (c.length == 0 || text::utf8LengthOf(static_cast<unsigned char>(c.bytes[0])) != c.length)
-            return std::nullopt;
     std::string bytes;
     std::size_t at = 0;
     while (at < utf8.size()) {
         const std::size_t length = text::utf8LengthOf(static_cast<unsigned char>(utf8[at]));
-        if (length == 0 || length > utf8.size() - at)
+        // No character of a table is longer than three bytes.
+        if (length == 0 || length > 3 || length > utf8.size() - at)
             return std::nullopt;
-        int found = -1;
-        for (int b = 0; b < 256; ++b) {
-            const Utf8Char& c = table_[b];
-            if (c.length != length || std::memcmp(c.bytes.data(), utf8.data() + at, length) != 0)
-                continue;
-            if (found >= 0)
-                return std::nullopt;
-            found = b;
-        }
-        if (found < 0)
+        const std::uint32_t key = packed(utf8.data() + at, length);
+        const auto found = std::lower_bound(byteOf_.begin(), byteOf_.end(), std::pair{key, -1});
+        if (found == byteOf_.end() || found->first != key || found->second < 0)
             return std::nullopt;
-        bytes.push_back(static_cast<char>(found));
+        bytes.push_back(static_cast<char>(found->second));
         at += length;
     }
     return bytes;

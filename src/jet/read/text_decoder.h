@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "jet/error.h"
 #include "jet/format.h"
@@ -49,8 +51,15 @@ private:
         std::array<char, 3> bytes;
         std::uint8_t length;
     };
+    // The table's characters for onlyBytesOf, each as its UTF-8 packed into a word with the byte
+    // that decodes to it (-1 where more than one does), sorted; empty where some character does
+    // not stand on its own as UTF-8. Found once: a scan asks for the bytes of each name looked up.
+    static std::uint32_t packed(const char* utf8, std::size_t length);
+    void findBytesOfCharacters();
+
     Kind kind_ = Kind::Ucs2;
     std::array<Utf8Char, 256> table_{};
+    std::vector<std::pair<std::uint32_t, int>> byteOf_;
     std::string iconvName_;
 };
 

@@ -8,6 +8,9 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ormis::toolkit {
 namespace {
 
@@ -72,6 +75,37 @@ void FocusRing::paintEvent(QPaintEvent*)
     if (!shown_)
         return;
     QPainter painter(this);
+    // A swatch's ring is drawn without antialiasing in opaque colours: each pixel is the ring's or
+    // left as it is, so an image of it gives the same pixels, and every swatch of a size shares one
+    // (a palette's swatches come in two heights). An oval's antialiased edge blends with what lies
+    // beneath, and is drawn each time.
+    const double ratio = devicePixelRatioF();
+    if (round_ || ratio != std::floor(ratio)) {
+        drawRing(painter);
+        return;
+    }
+    const QSize pixels = size() * int(ratio);
+    const auto same = [&](const DrawnRing& d) {
+        return d.image.size() == pixels && d.image.devicePixelRatio() == ratio && d.marked == marked_;
+    };
+    auto drawn = std::find_if(drawn_.begin(), drawn_.end(), same);
+    if (drawn == drawn_.end()) {
+        constexpr std::size_t kKept = 4;
+        if (drawn_.size() >= kKept)
+            drawn_.erase(drawn_.begin());
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter onImage(&image);
+        drawRing(onImage);
+        onImage.end();
+        drawn = drawn_.insert(drawn_.end(), {marked_, image});
+    }
+    painter.drawImage(QPointF(0, 0), drawn->image);
+}
+
+void FocusRing::drawRing(QPainter& painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing, round_);
     const double out = kGap + kWidth / 2;
     const QRectF ring = marked_.adjusted(-out, -out, out, out);

@@ -4,8 +4,11 @@
 // window hides it until the next key, so nothing a mouse user sees changes.
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 namespace ormis::toolkit {
 
@@ -22,6 +25,7 @@ protected:
 
 private:
     void follow();
+    void drawRing(QPainter& painter) const;
 
     QWidget* surface_;
     QPointer<QWidget> target_;
@@ -29,6 +33,12 @@ private:
     QRectF marked_;  // the marked control's drawn rectangle, in this widget's pixels
     bool round_ = false;
     bool shown_ = false;
+    // Rectangular rings as last drawn, for the rectangles they marked.
+    struct DrawnRing {
+        QRectF marked;
+        QImage image;
+    };
+    std::vector<DrawnRing> drawn_;
 };
 
 }  // namespace ormis::toolkit
