@@ -20,19 +20,12 @@
   // what it says before the core is there (and when the core never comes).
   const pageWords = self.ormisPageWords || { ru: {}, en: {} };
   const STORED_LANGUAGE = 'ormis-language';
-  const storedLanguage = () => {
-    try { return localStorage.getItem(STORED_LANGUAGE); } catch (e) { return null; }
-  };
-  // Russian for a browser that asks for Russian first, English otherwise; the switch overrides.
-  const browserLanguage = () => {
-    const first = (navigator.languages && navigator.languages[0]) || navigator.language || '';
-    return first.toLowerCase().startsWith('ru') ? 'ru' : 'en';
-  };
   // The languages the translation has (the core words its answers in the same); the switch
-  // offers those, and a browser asking for another gets the first.
+  // offers those. The page's first script (web/first-state.mjs) chose one before the first
+  // paint, the one the switch kept or the browser's, and drew the first state in it.
   const CORE_LANGUAGES = Object.keys(pageWords).length ? Object.keys(pageWords) : ['ru'];
   const offered = (code) => (CORE_LANGUAGES.includes(code) ? code : CORE_LANGUAGES[0]);
-  let language = offered(storedLanguage() || browserLanguage());
+  let language = offered(self.ormisStartLanguage);
   const pageWord = (key) => (layout && layout.texts[key]) || pageWords[language][key] || pageWords.ru[key] || '';
 
   // Every call into the core goes through here. A refusal (an index no control has) is said on
@@ -153,6 +146,7 @@
   const elementsByK = () => Object.fromEntries(layout.elements.map((el) => [el.k, el]));
 
   // The body, its top face, the leads and their letters, and the dots, from the element table.
+  // Each draws anew over the first state the page was built with: the same elements, so nothing moves.
   function drawPackage() {
     const pkg = $('package');
     pkg.textContent = '';
@@ -204,6 +198,7 @@
   // when the palette first opens.
   function buildDots() {
     const holder = $('dots');
+    holder.textContent = '';
     const e = elementsByK();
     for (const palette of layout.palettes) {
       const dot = e[palette.dot];
@@ -373,6 +368,7 @@
 
   function buildLines() {
     const list = $('lines');
+    list.textContent = '';
     for (let n = 0; n < layout.lineCount; ++n) {
       // The line reads as the desktop's does: its quantity and value in words, and why it is
       // empty, if it is, as its description; the tip is the sighted reader's.
