@@ -4,10 +4,10 @@
 // core has even arrived. What it shows is the native core's own answer (WEB_STATE is
 // ormis-web-state on the same trans.mdb the page bundles), in every language the page offers:
 // the first language's inside the page, the others in <template>s a small script puts in place
-// before the first paint, by the rule the language switch keeps. The elements are those
-// app.js's start() makes, attribute for attribute: app.js builds them anew over these once the
-// core is there, and web_choices fails where the two differ. The controls stay disabled until
-// then, and the window aria-busy.
+// before the first paint, by the rule the language switch keeps. The package, the dots and the
+// lines are made here only: app.js takes these elements over once the core is there and keeps
+// them as the core says, and web_choices fails where the first state differs from the core's.
+// The controls stay disabled until then, and the window aria-busy.
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 
@@ -29,7 +29,7 @@ const element = (tag, attributes = {}, children = [], style = {}) => {
 };
 const text = (t) => String(t);
 
-// Each language's page, drawn from its layout and first state as app.js's start() draws them.
+// Each language's page, drawn from its layout and first state.
 function firstPage(page, language) {
   const layout = core(`lang:${language}`, 'layout');
   const state = core(`lang:${language}`);
@@ -40,9 +40,10 @@ function firstPage(page, language) {
   const pageWord = (key) => layout.texts[key] || pageWords[language][key] || pageWords.ru[key] || '';
   const dotOf = Object.fromEntries(state.dots.map((d) => [d.k, d]));
 
-  // drawPackage(), then render()'s colours and visibility of the dots.
+  // The body, its top face, the leads and their letters, and the dots, from the element table.
   const shapes = [];
   layout.leadLetters.forEach((letter, n) => {
+    // Leads start 20 twips above the body's bottom edge, behind it; their yel lies 20 below the drawn centre.
     const lead = e[layout.leads[n]];
     shapes.push(element('rect', { x: lead.left, y: lead.y - 20 - lead.h / 2, width: lead.w, height: lead.h, class: 'lead' }));
     shapes.push(element('text', { x: lead.x, y: lead.y - 20 + lead.h / 2 + 230, class: 'lead-letter' }, [text(letter)]));
@@ -60,7 +61,7 @@ function firstPage(page, language) {
   const svg = element('svg', { id: 'package', 'aria-hidden': 'true', focusable: 'false', viewBox: `${STAGE.x} ${STAGE.y} ${STAGE.w} ${STAGE.h}` },
     shapes, { '--lead': layout.leadColour });
 
-  // buildDots(): a dot's button (disabled until the core is there) and its palette's holder.
+  // A dot's button over its drawing (disabled until the core is there), its palette's holder.
   const dots = [];
   for (const palette of layout.palettes) {
     const dot = e[palette.dot];
@@ -72,7 +73,7 @@ function firstPage(page, language) {
   }
   dots.push(element('span', { id: 'result', hidden: true }, [text(state.result)]));
 
-  // buildLines() and render()'s texts.
+  // The lines: each its quantity and value in words, and why it is empty as its description.
   const lines = [];
   for (let n = 0; n < layout.lineCount; ++n) {
     const spoken = state.spoken[n];
@@ -105,7 +106,7 @@ function firstPage(page, language) {
   replace('<input id="find" ', `<input id="find" maxlength="${layout.typedLimit}" `);
   if (state.error) replace('<p id="error" role="alert" hidden></p>', `<p id="error" role="alert">${escapeText(state.error)}</p>`);
 
-  // showPageWords().
+  // The page's own words in the language, as app.js's showPageWords() sets them.
   page = page.replace(/<html lang="\w+"/, `<html lang="${language}"`);
   page = page.replace(/(data-text="(\w+)"[^>]*>)[^<]*</g, (all, open, key) => `${open}${escapeText(pageWord(key))}<`);
   page = page.replace(/aria-label="[^"]*"( data-label="(\w+)")/g, (all, rest, key) => `aria-label="${escapeAttribute(pageWord(key))}"${rest}`);
