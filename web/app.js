@@ -520,29 +520,20 @@
   }
 
   // The core's code, compiled once; a restart instantiates the same. The page's first script
-  // sets its bytes coming while the page is parsed (self.ormisWasmArriving) and leaves them in
-  // self.ormisWasmBytes once they are here: then the core is compiled and started at once, in
-  // one task, once the first state the page was built with has been painted.
+  // compiles it as its bytes arrive (self.ormisCoreCompiled), off the page's thread while the
+  // page is parsed and its first state painted.
   let coreCode = null;
   function instantiateCore(imports, receive, failed) {
-    if (!coreCode && self.ormisWasmBytes) {
-      // A browser may refuse to compile this much at once; it then does it as below.
-      try { coreCode = new WebAssembly.Module(self.ormisWasmBytes); } catch (e) { coreCode = null; }
-    }
-    if (coreCode) {
-      let instance = null;
-      try { instance = new WebAssembly.Instance(coreCode, imports); } catch (e) { instance = null; }
-      if (instance) {
-        try { receive(instance, coreCode); } catch (e) { failed(e); }
-        return;
-      }
-    }
     const code = coreCode ? Promise.resolve(coreCode)
-      : (self.ormisWasmArriving || Promise.reject(new Error('the core was not loaded'))).then((bytes) => WebAssembly.compile(bytes));
-    code.then((module) => WebAssembly.instantiate(module, imports).then((instance) => {
+      : (self.ormisCoreCompiled || Promise.reject(new Error('the core was not loaded')));
+    code.then((module) => {
       coreCode = module;
-      receive(instance, module);
-    })).catch(failed);
+      // Compiled code is instantiated at once; a browser that refuses that does it asynchronously.
+      let instance = null;
+      try { instance = new WebAssembly.Instance(module, imports); } catch (e) { instance = null; }
+      if (instance) return receive(instance, module);
+      return WebAssembly.instantiate(module, imports).then((later) => receive(later, module));
+    }).catch(failed);
   }
   // The emscripten module over that code; it fails as a whole if the code does not compile.
   function loadCore() {
@@ -687,20 +678,19 @@
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') fail('noWebAssembly');
   else if (typeof window.createOrmis !== 'function') fail('coreFailed');
   else {
-    afterFirstPaint(() => {
-      try {
-        loadCore().then(start, () => fail('coreFailed'));
-      } catch (e) {
-        fail('coreFailed');
-      }
-    });
+    try {
+      Promise.all([loadCore(), firstPainted()]).then(([module]) => start(module), () => fail('coreFailed'));
+    } catch (e) {
+      fail('coreFailed');
+    }
   }
 
-  // The first state is in the page as built: it is painted first, and the core compiled and
-  // started after that frame, not before it. A tab in the background paints nothing, and
-  // starts at once.
-  function afterFirstPaint(then) {
-    if (document.visibilityState === 'hidden') setTimeout(then, 0);
-    else requestAnimationFrame(() => setTimeout(then, 0));
+  // The first state is in the page as built: it is painted first, and the core takes the page
+  // over after that frame, not before it. A tab in the background paints nothing, and goes on at once.
+  function firstPainted() {
+    return new Promise((painted) => {
+      if (document.visibilityState === 'hidden') setTimeout(painted, 0);
+      else requestAnimationFrame(() => setTimeout(painted, 0));
+    });
   }
 })();
