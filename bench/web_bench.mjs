@@ -1,10 +1,12 @@
 // node bench/web_bench.mjs [WEB_BUILD]    (default build/web; ./test or tools/build-web.sh first)
 // The page's size and speed in headless Chromium (Debian's, through the tests' puppeteer-core):
-// the gzip transfer size of ormis.html and of the served folder; the time from navigation
-// to the correct lines (the page's own mark once the first state is in the document, and the
-// end of the frame that paints it), served and from file://, unthrottled and with the CPU
-// slowed 4× as a phone's, beside a minimal emscripten page (minimal/, one call answering a
-// text) loaded the same way, in turn with them, and timed to the same two ends; the layout
+// the gzip transfer size of ormis.html and of the served folder; from navigation to two ends,
+// served and from file://, unthrottled and with the CPU slowed 4× as a phone's: the correct
+// lines painted (the end of the first frame after the six lines are in the document, drawn
+// into the page at build time, and the browser's first contentful paint), and the core ready
+// (the page's own mark once the core has taken the page over and it is interactive, and the
+// end of the frame after it); beside a minimal emscripten page (minimal/, one call answering a
+// text) loaded the same way, in turn with them, its text timed to the same ends; the layout
 // shift of a load; and from a click on a swatch to the updated lines, synchronously and to
 // the next frame.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -45,13 +47,29 @@ async function load(browser, url, throttle) {
         requestAnimationFrame(() => setTimeout(() => { window.painted = performance.now(); }, 0));
       }
     }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
+    // The six lines (the minimal page's text) in the document, and the end of the frame after.
+    const shown = () => {
+      const lines = Array.from(document.querySelectorAll('#lines .line-text, #text'));
+      return (lines.length === 6 || document.getElementById('text')) && lines.every((l) => l.textContent);
+    };
+    new MutationObserver(() => {
+      if (!window.linesAt && shown()) {
+        window.linesAt = performance.now();
+        requestAnimationFrame(() => setTimeout(() => { window.linesPainted = performance.now(); }, 0));
+      }
+    }).observe(document, { childList: true, characterData: true, subtree: true });
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) if (e.name === 'first-contentful-paint') window.firstPaint = e.startTime;
+    }).observe({ type: 'paint', buffered: true });
     window.shifts = 0;
     new PerformanceObserver((list) => { for (const e of list.getEntries()) if (!e.hadRecentInput) window.shifts += e.value; })
       .observe({ type: 'layout-shift', buffered: true });
   });
   await page.goto(url);
-  await page.waitForFunction(() => window.painted > 0, { timeout: 60000 });
+  await page.waitForFunction(() => window.painted > 0 && window.linesPainted > 0, { timeout: 60000 });
   const result = {
+    linesPainted: await page.evaluate(() => window.linesPainted),
+    firstPaint: await page.evaluate(() => window.firstPaint || NaN),
     time: await page.evaluate(() => Number(document.documentElement.dataset.ready)),
     painted: await page.evaluate(() => window.painted),
     shift: await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done(window.shifts)))),
@@ -63,12 +81,14 @@ async function load(browser, url, throttle) {
 // The pages' loads taken in turn, so that a change in the machine's load falls on all of them
 // alike and their ratios hold.
 async function loads(browser, urls, throttle = 1) {
-  const results = urls.map(() => ({ times: [], painted: [], shifts: [] }));
+  const results = urls.map(() => ({ times: [], painted: [], linesPainted: [], firstPaint: [], shifts: [] }));
   for (let n = 0; n < LOADS; ++n) {
     for (const [u, url] of urls.entries()) {
       const one = await load(browser, url, throttle);
       results[u].times.push(one.time);
       results[u].painted.push(one.painted);
+      results[u].linesPainted.push(one.linesPainted);
+      results[u].firstPaint.push(one.firstPaint);
       results[u].shifts.push(one.shift);
     }
   }
@@ -109,10 +129,15 @@ try {
     const [minimalLoads, ...results] = await loads(browser, [minimal.url, ...pages.map(([, url]) => url)], throttle);
     const base = median(minimalLoads.times);
     const basePainted = median(minimalLoads.painted);
-    console.log(`minimal emscripten page, ${slowed}: navigation -> its text: median ${ms(base)}, painted ${ms(basePainted)}`);
+    const baseLines = median(minimalLoads.linesPainted);
+    console.log(`minimal emscripten page, ${slowed}: navigation -> its text: median ${ms(base)}, painted ${ms(basePainted)}` +
+      ` (text painted, as the lines are timed: ${ms(baseLines)}; first contentful paint ${ms(median(minimalLoads.firstPaint))})`);
     for (const [n, [what]] of pages.entries()) {
-      const { times, painted, shifts } = results[n];
-      console.log(`${what}, ${slowed}: navigation -> correct lines: median ${ms(median(times))}, p95 ${ms(p95(times))}, ` +
+      const { times, painted, linesPainted, firstPaint, shifts } = results[n];
+      console.log(`${what}, ${slowed}: navigation -> correct lines painted: median ${ms(median(linesPainted))}, ` +
+        `p95 ${ms(p95(linesPainted))}, ${(median(linesPainted) / baseLines).toFixed(2)}× the minimal page's text painted ` +
+        `(first contentful paint ${ms(median(firstPaint))})`);
+      console.log(`${what}, ${slowed}: navigation -> core ready (interactive): median ${ms(median(times))}, p95 ${ms(p95(times))}, ` +
         `${(median(times) / base).toFixed(2)}× the minimal page; painted: median ${ms(median(painted))}, ` +
         `${(median(painted) / basePainted).toFixed(2)}×; layout shift median ${median(shifts).toFixed(3)} (${LOADS} loads)`);
     }

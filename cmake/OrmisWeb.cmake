@@ -5,6 +5,11 @@ if(NOT EXISTS "${ORMIS_TRANS_MDB}")
     message(FATAL_ERROR "ORMIS_TRANS_MDB must name the trans.mdb of a native build (build/trans.mdb); "
         "tools/build-web.sh makes it first")
 endif()
+set(ORMIS_WEB_STATE "" CACHE FILEPATH "The native build's ormis-web-state, which draws the page's first state at build time")
+if(NOT EXISTS "${ORMIS_WEB_STATE}")
+    message(FATAL_ERROR "ORMIS_WEB_STATE must name the ormis-web-state of a native build (build/src/web/ormis-web-state); "
+        "tools/build-web.sh makes it first")
+endif()
 
 # Debian's em++ runs node tools that look for Debian's acorn in /usr/share/nodejs.
 set(ORMIS_NODE_PATH "/usr/share/nodejs" CACHE PATH "Where em++'s node tools find their modules")

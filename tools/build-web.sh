@@ -15,10 +15,12 @@ command -v emcmake >/dev/null || { echo "emscripten is not installed (apt-get in
 if [ ! -f "$native/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$native" --target trans_mdb --parallel "$jobs"
+# The native core draws the page's first state into index.html (web/first-state.mjs).
+cmake --build "$native" --target trans_mdb ormis-web-state --parallel "$jobs"
 # -O3, not -Os: the wasm is a third larger (a tenth more to download), but on a phone's CPU the
 # first state is drawn a tenth sooner, most of it the functions the browser compiles on their
 # first call, fewer and shorter once inlined. Configured every time, so an older build folder
 # gets the same.
-emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORMIS_TRANS_MDB="$native/trans.mdb" >/dev/null
+emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORMIS_TRANS_MDB="$native/trans.mdb" \
+    -DORMIS_WEB_STATE="$native/src/web/ormis-web-state" >/dev/null
 cmake --build "$out" --parallel "$jobs"

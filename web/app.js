@@ -4,7 +4,6 @@
 (function () {
   'use strict';
 
-  const SVG = 'http://www.w3.org/2000/svg';
   const $ = (id) => document.getElementById(id);
   // The part of the window the package and its palettes occupy, in twips, as the core hands it.
   let STAGE = null;
@@ -20,19 +19,12 @@
   // what it says before the core is there (and when the core never comes).
   const pageWords = self.ormisPageWords || { ru: {}, en: {} };
   const STORED_LANGUAGE = 'ormis-language';
-  const storedLanguage = () => {
-    try { return localStorage.getItem(STORED_LANGUAGE); } catch (e) { return null; }
-  };
-  // Russian for a browser that asks for Russian first, English otherwise; the switch overrides.
-  const browserLanguage = () => {
-    const first = (navigator.languages && navigator.languages[0]) || navigator.language || '';
-    return first.toLowerCase().startsWith('ru') ? 'ru' : 'en';
-  };
   // The languages the translation has (the core words its answers in the same); the switch
-  // offers those, and a browser asking for another gets the first.
+  // offers those. The page's first script (web/first-state.mjs) chose one before the first
+  // paint, the one the switch kept or the browser's, and drew the first state in it.
   const CORE_LANGUAGES = Object.keys(pageWords).length ? Object.keys(pageWords) : ['ru'];
   const offered = (code) => (CORE_LANGUAGES.includes(code) ? code : CORE_LANGUAGES[0]);
-  let language = offered(storedLanguage() || browserLanguage());
+  let language = offered(self.ormisStartLanguage);
   const pageWord = (key) => (layout && layout.texts[key]) || pageWords[language][key] || pageWords.ru[key] || '';
 
   // Every call into the core goes through here. A refusal (an index no control has) is said on
@@ -109,11 +101,7 @@
   const focusDot = (dot) => {
     const group = document.activeElement && document.activeElement.closest('.palette');
     const k = Number(dot.dataset.k);
-    const fresh = dotButton(layout.palettes.find((p) => p.dot === k));
-    for (const name of ['style', 'aria-label', 'aria-expanded']) {
-      if (dot.hasAttribute(name)) fresh.setAttribute(name, dot.getAttribute(name));
-    }
-    fresh.hidden = dot.hidden;
+    const fresh = wireDot(dot.cloneNode(false), layout.palettes.find((p) => p.dot === k));
     dot.replaceWith(fresh);
     dotButtons[k] = fresh;
     fresh.focus({ preventScroll: true });
@@ -145,52 +133,15 @@
     el.style.setProperty('--w', cqw(w));
     el.style.setProperty('--h', cqw(h));
   };
-  const svg = (tag, attrs) => {
-    const el = document.createElementNS(SVG, tag);
-    for (const [k, v] of Object.entries(attrs)) el.setAttribute(k, v);
-    return el;
-  };
-  const elementsByK = () => Object.fromEntries(layout.elements.map((el) => [el.k, el]));
-
-  // The body, its top face, the leads and their letters, and the dots, from the element table.
-  function drawPackage() {
-    const pkg = $('package');
-    pkg.textContent = '';
-    pkg.setAttribute('viewBox', `${STAGE.x} ${STAGE.y} ${STAGE.w} ${STAGE.h}`);
-    pkg.style.setProperty('--lead', layout.leadColour);
-    const e = elementsByK();
-    layout.leadLetters.forEach((text, n) => {
-      // Leads start 20 twips above the body's bottom edge, behind it; their yel lies 20 below the drawn centre.
-      const lead = e[layout.leads[n]];
-      pkg.append(svg('rect', { x: lead.left, y: lead.y - 20 - lead.h / 2, width: lead.w, height: lead.h, class: 'lead' }));
-      const letter = svg('text', { x: lead.x, y: lead.y - 20 + lead.h / 2 + 230, class: 'lead-letter' });
-      letter.textContent = text;
-      pkg.append(letter);
-    });
-    const body = e[layout.body];
-    const face = e[layout.face];
-    pkg.append(svg('ellipse', { cx: face.x, cy: face.y - face.h * 0.6 + face.h / 2, rx: face.w / 2, ry: face.h / 2, class: 'face' }));
-    pkg.append(svg('rect', { x: body.x - body.w / 2, y: body.y - body.h / 2, width: body.w, height: body.h, class: 'body' }));
-    for (const palette of layout.palettes) {
-      const dot = e[palette.dot];
-      const shape = svg('ellipse', { cx: dot.x, cy: dot.y, rx: dot.rx, ry: dot.ry, class: 'dot', 'data-k': dot.k });
-      if (dotShapes[dot.k]) {
-        shape.setAttribute('fill', dotShapes[dot.k].getAttribute('fill') || '');
-        shape.style.display = dotShapes[dot.k].style.display;
-      }
-      dotShapes[dot.k] = shape;
-      pkg.append(shape);
-    }
+  // The package, the dots and the lines are in the page from the start, drawn at build time as
+  // the core draws its first state (web/first-state.mjs makes them from ormis-web-state): the
+  // page takes them over as they are, so nothing is drawn twice and nothing moves, and gives
+  // them their handlers; render() then keeps them as the core says.
+  function takeOverPackage() {
+    for (const palette of layout.palettes) dotShapes[palette.dot] = document.querySelector(`#package .dot[data-k="${palette.dot}"]`);
   }
 
-  function dotButton(palette) {
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.className = 'dot-button';
-    button.dataset.k = palette.dot;
-    button.setAttribute('aria-haspopup', 'listbox');
-    button.setAttribute('aria-controls', 'swatches-' + palette.p);
-    button.setAttribute('aria-describedby', 'result');
+  function wireDot(button, palette) {
     button.addEventListener('click', (ev) => pressDot(palette, ev.detail === 0));
     button.addEventListener('keydown', (ev) => {
       if (ev.key === 'Escape') { ev.preventDefault(); act(call('ormis_dot_key', palette.dot, keyCode('Escape'))); }
@@ -199,28 +150,18 @@
     return button;
   }
 
-  // Each dot is a button over its drawing, followed by its palette's holder, so Tab meets a
-  // palette's swatches right after its dot while the palette is open. The swatches are made
-  // when the palette first opens.
-  function buildDots() {
-    const holder = $('dots');
-    const e = elementsByK();
+  // Each dot is a button over its drawing, disabled until now, followed by its palette's
+  // holder, so Tab meets a palette's swatches right after its dot while the palette is open.
+  // The swatches are made when the palette first opens.
+  function takeOverDots() {
     for (const palette of layout.palettes) {
-      const dot = e[palette.dot];
-      const button = dotButton(palette);
-      place(button, dot.x, dot.y, 2 * dot.rx, 2 * dot.ry);
+      const button = wireDot(document.querySelector(`.dot-button[data-k="${palette.dot}"]`), palette);
+      button.disabled = false;
       dotButtons[palette.dot] = button;
-      const group = document.createElement('div');
-      group.className = 'palette';
-      group.hidden = true;
+      const group = button.nextElementSibling;
       group.addEventListener('focusout', (ev) => focusLeaves(ev, palette));
       palettes[palette.p] = group;
-      holder.append(button, group);
     }
-    const result = document.createElement('span');
-    result.id = 'result';
-    result.hidden = true;
-    holder.append(result);
   }
 
   // The palette as a list Orca drives in focus mode: one swatch at a time takes the Tab stop
@@ -371,37 +312,19 @@
     return closed;
   }
 
-  function buildLines() {
-    const list = $('lines');
+  // The lines read as the desktop's do: their quantity and value in words, and why one is
+  // empty, if it is, as its description; the tip is the sighted reader's.
+  function takeOverLines() {
     for (let n = 0; n < layout.lineCount; ++n) {
-      // The line reads as the desktop's does: its quantity and value in words, and why it is
-      // empty, if it is, as its description; the tip is the sighted reader's.
-      const li = document.createElement('li');
-      li.className = 'has-tip line';
-      li.id = 'line-' + n;
-      li.tabIndex = 0;
-      li.setAttribute('aria-controls', 'tip-' + (n + 1));
-      li.setAttribute('aria-describedby', 'note-' + n);
-      const text = document.createElement('span');
-      text.className = 'line-text';
-      const note = document.createElement('span');
-      note.id = 'note-' + n;
-      note.hidden = true;
-      const tip = document.createElement('div');
-      tip.className = 'tip';
-      tip.id = 'tip-' + (n + 1);
-      tip.setAttribute('aria-hidden', 'true');
+      const li = $('line-' + n);
+      const tip = $('tip-' + (n + 1));
       li.addEventListener('click', (ev) => { if (!tip.contains(ev.target)) toggleTip(li, li); });
       li.addEventListener('keydown', (ev) => {
         if (ev.key === 'Enter' || ev.key === ' ') { ev.preventDefault(); toggleTip(li, li); }
       });
-      li.append(text, note, tip);
       li.addEventListener('pointerleave', () => li.classList.remove('dismissed'));
-      list.append(li);
     }
     const box = $('heading-box');
-    $('heading').tabIndex = -1;
-    $('heading').setAttribute('aria-describedby', 'tip-0');
     $('heading').addEventListener('click', () => toggleTip(box, $('heading')));
     box.addEventListener('pointerleave', () => box.classList.remove('dismissed'));
   }
@@ -597,30 +520,20 @@
   }
 
   // The core's code, compiled once; a restart instantiates the same. The page's first script
-  // sets its bytes coming while the page is parsed (self.ormisWasmArriving) and leaves them in
-  // self.ormisWasmBytes once they are here: then the core is compiled and started at once, in
-  // the task that runs this script, so the page is first painted with the first state drawn
-  // rather than once for "Загрузка…" and again for the lines.
+  // compiles it as its bytes arrive (self.ormisCoreCompiled), off the page's thread while the
+  // page is parsed and its first state painted.
   let coreCode = null;
   function instantiateCore(imports, receive, failed) {
-    if (!coreCode && self.ormisWasmBytes) {
-      // A browser may refuse to compile this much at once; it then does it as below.
-      try { coreCode = new WebAssembly.Module(self.ormisWasmBytes); } catch (e) { coreCode = null; }
-    }
-    if (coreCode) {
-      let instance = null;
-      try { instance = new WebAssembly.Instance(coreCode, imports); } catch (e) { instance = null; }
-      if (instance) {
-        try { receive(instance, coreCode); } catch (e) { failed(e); }
-        return;
-      }
-    }
     const code = coreCode ? Promise.resolve(coreCode)
-      : (self.ormisWasmArriving || Promise.reject(new Error('the core was not loaded'))).then((bytes) => WebAssembly.compile(bytes));
-    code.then((module) => WebAssembly.instantiate(module, imports).then((instance) => {
+      : (self.ormisCoreCompiled || Promise.reject(new Error('the core was not loaded')));
+    code.then((module) => {
       coreCode = module;
-      receive(instance, module);
-    })).catch(failed);
+      // Compiled code is instantiated at once; a browser that refuses that does it asynchronously.
+      let instance = null;
+      try { instance = new WebAssembly.Instance(module, imports); } catch (e) { instance = null; }
+      if (instance) return receive(instance, module);
+      return WebAssembly.instantiate(module, imports).then((later) => receive(later, module));
+    }).catch(failed);
   }
   // The emscripten module over that code; it fails as a whole if the code does not compile.
   function loadCore() {
@@ -711,9 +624,9 @@
     layout = JSON.parse(core.ccall('ormis_layout', 'string', [], []));
     STAGE = layout.stage;
     $('stage').style.setProperty('--stage-ratio', `${STAGE.w} / ${STAGE.h}`);
-    drawPackage();
-    buildDots();
-    buildLines();
+    takeOverPackage();
+    takeOverDots();
+    takeOverLines();
     buildFinder();
     showPageWords();
     render(JSON.parse(core.ccall('ormis_open', 'string', [], [])));
@@ -766,9 +679,18 @@
   else if (typeof window.createOrmis !== 'function') fail('coreFailed');
   else {
     try {
-      loadCore().then(start, () => fail('coreFailed'));
+      Promise.all([loadCore(), firstPainted()]).then(([module]) => start(module), () => fail('coreFailed'));
     } catch (e) {
       fail('coreFailed');
     }
+  }
+
+  // The first state is in the page as built: it is painted first, and the core takes the page
+  // over after that frame, not before it. A tab in the background paints nothing, and goes on at once.
+  function firstPainted() {
+    return new Promise((painted) => {
+      if (document.visibilityState === 'hidden') setTimeout(painted, 0);
+      else requestAnimationFrame(() => setTimeout(painted, 0));
+    });
   }
 })();

@@ -39,7 +39,7 @@ for (const icon of ['ormis.svg', 'ormis-192.png', 'apple-touch-icon.png']) {
   replace(`href="${icon}"`, `href="${dataUrl(join(site, icon))}"`);
 }
 // The core's code, as base64, decoded by the browser (not by a loop in JavaScript) in place
-// of the served page's fetch.
+// of the served page's fetch, and compiled as the served page's is.
 const coreStart = page.match(/<script id="core-start">[\s\S]*?<\/script>\n/);
 if (!coreStart) throw new Error('<script id="core-start"> not found in index.html');
 replace(coreStart[0], '');
@@ -48,10 +48,9 @@ const wasm = readFileSync(join(site, 'ormis.wasm')).toString('base64');
 replace('</head>', `<script type="application/octet-stream" id="core-wasm">${wasm}</script>
 ${script(`if (typeof WebAssembly === 'object') {
   const wasm = document.getElementById('core-wasm').textContent;
-  if (typeof Uint8Array.fromBase64 === 'function') self.ormisWasmBytes = Uint8Array.fromBase64(wasm);
-  self.ormisWasmArriving = self.ormisWasmBytes ? Promise.resolve(self.ormisWasmBytes)
-    : fetch('data:application/wasm;base64,' + wasm).then((r) => r.arrayBuffer());
-  self.ormisWasmArriving.then((bytes) => { self.ormisWasmBytes = bytes; }, () => {});
+  self.ormisCoreCompiled = (typeof Uint8Array.fromBase64 === 'function' ? Promise.resolve(Uint8Array.fromBase64(wasm))
+    : fetch('data:application/wasm;base64,' + wasm).then((r) => r.arrayBuffer())).then((bytes) => WebAssembly.compile(bytes));
+  self.ormisCoreCompiled.catch(() => {});
 }
 `)}\n</head>`);
 // The scripts run after the page is parsed, as the served page's deferred ones do.

@@ -7,6 +7,8 @@
 //   scheme     the scheme button
 //   find:TEXT  the finder's Enter on TEXT
 //   lang:CODE  the page's words in ru or en from then on
+//   layout     print the layout (the package, the dots, the palettes' panels, the page's
+//              words) in place of the state: the build draws the page's first state from both
 #include "web/window_json.h"
 
 #include <iostream>
@@ -16,7 +18,7 @@
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::cerr << "usage: ormis-web-state DATABASE [press:K|choose:I|esc:P|scheme|find:TEXT]...\n";
+        std::cerr << "usage: ormis-web-state DATABASE [press:K|choose:I|esc:P|scheme|find:TEXT|lang:CODE|layout]...\n";
         return 2;
     }
     ormis::web::WebWindow window;
@@ -24,6 +26,7 @@ int main(int argc, char** argv)
         std::cerr << window.error() << '\n';
         return 1;
     }
+    bool printLayout = false;
     for (int a = 2; a < argc; ++a) {
         const std::string_view action = argv[a];
         const auto colon = action.find(':');
@@ -41,11 +44,13 @@ int main(int argc, char** argv)
             window.find(argument);
         else if (verb == "lang")
             window.setLanguage(argument);
+        else if (verb == "layout")
+            printLayout = true;
         else {
             std::cerr << "unknown action " << action << '\n';
             return 2;
         }
     }
-    std::cout << ormis::web::stateJson(window) << '\n';
+    std::cout << (printLayout ? ormis::web::layoutJson(window) : ormis::web::stateJson(window)) << '\n';
     return 0;
 }

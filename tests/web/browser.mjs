@@ -107,6 +107,25 @@ export function shownState(page) {
   });
 }
 
+// Every element of the caption and the window as the page has them: its tag, its attributes
+// (the style as the browser reads it), its own text. What the core's arrival alone changes is
+// left out: the controls' disabled, the window's aria-busy, the loading note's hidden.
+export function drawnPage(page) {
+  return page.evaluate(() => {
+    const left = new Set(['disabled', 'aria-busy']);
+    const drawn = [];
+    for (const root of [document.querySelector('header.caption'), document.getElementById('window')]) {
+      for (const el of [root, ...root.querySelectorAll('*')]) {
+        const attributes = Array.from(el.attributes).filter((a) => !left.has(a.name) && a.name !== 'style'
+          && !(el.id === 'loading' && a.name === 'hidden')).map((a) => `${a.name}=${a.value}`).sort();
+        const own = Array.from(el.childNodes).filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.data).join('');
+        drawn.push({ tag: el.tagName, attributes, style: el.style ? el.style.cssText : '', text: own });
+      }
+    }
+    return drawn;
+  });
+}
+
 // The native state cut to what the page shows.
 export function expectedShown(state) {
   return {
