@@ -272,7 +272,7 @@ void Form1::setDotFill(int k, marking::Colour colour)
 {
     ui->shape(k).setFillColor(colour);
     if (guide_)
-        guide_->refreshTips();
+        guide_->refreshDotTip(k);
 }
 
 void Form1::setDotVisible(int k, bool visible) { ui->shape(k).setVisible(visible); }

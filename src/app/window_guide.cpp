@@ -114,6 +114,8 @@ void WindowGuide::refreshTips()
     ui.sw.button()->setToolTip(schemeTip(form_.session.marking.sn));
 }
 
+void WindowGuide::refreshDotTip(int k) { form_.controls().shape(k).setToolTipText(dotTip(form_, k)); }
+
 void WindowGuide::dressSwatches()
 {
     window::Form1Controls& ui = form_.controls();

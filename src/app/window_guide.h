@@ -36,6 +36,8 @@ public:
 
     // The tips of the dots and the scheme button, after any change of the marking or scheme.
     void refreshTips();
+    // Dot k's tip alone, after its palette's choice changed: a choice changes no other tip.
+    void refreshDotTip(int k);
     // Once the palettes are made: the swatches' tips and pointer.
     void dressSwatches();
 

@@ -4,6 +4,7 @@
 
 #include "toolkit/control.h"
 
+#include <QByteArray>
 #include <QRect>
 #include <QRectF>
 #include <QString>
@@ -28,6 +29,9 @@ public:
     // Whether the form may keep its drawing in one image with the window's background while it
     // does not change (surface_backdrop_p.h).
     virtual bool keptInBackdrop() const { return false; }
+    // Everything paint() draws from, as bytes: two equal states draw the same pixels over the
+    // same pixels. Empty where the control does not tell it.
+    virtual QByteArray drawingState() const { return {}; }
 
     // Shown while the pointer rests on the control; empty for none.
     QString toolTipText() const { return toolTip_; }

@@ -6,7 +6,9 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -184,15 +186,56 @@ void Label::paint(QPainter& painter, double dpr) const
         painter.fillRect(r, toQColor(*backColor_));
     painter.setFont(drawnFont_);
     painter.setPen(toQColor(foreColor_));
-    Qt::Alignment flags = Qt::AlignTop;
-    flags |= alignment_ == Alignment::centre ? Qt::AlignHCenter
-        : alignment_ == Alignment::right     ? Qt::AlignRight
-                                             : Qt::AlignLeft;
     // One line, never wrapped or cut: the longest heading, "Параметры транзистора
     // КТ3102Л(И)", is a few pixels wider than the heading's box, and wrapping would push
     // the name onto a second line below the box.
-    painter.drawText(r, int(flags) | Qt::TextDontClip | Qt::TextSingleLine, caption_);
+    if (const QTextLayout* layout = laidOut(painter)) {
+        const QTextLine line = layout->lineAt(0);
+        const double advance = line.horizontalAdvance();
+        const double left = alignment_ == Alignment::centre ? (r.width() - advance) / 2
+            : alignment_ == Alignment::right                ? r.width() - advance
+                                                            : 0;
+        line.draw(&painter, QPointF(r.x() + left, r.y()));
+    } else {
+        Qt::Alignment flags = Qt::AlignTop;
+        flags |= alignment_ == Alignment::centre ? Qt::AlignHCenter
+            : alignment_ == Alignment::right     ? Qt::AlignRight
+                                                 : Qt::AlignLeft;
+        painter.drawText(r, int(flags) | Qt::TextDontClip | Qt::TextSingleLine, caption_);
+    }
     painter.restore();
+}
+
+// The line as QPainter::drawText lays out a single line left to right: in the painter's font
+// as set (resolved for its device), no wrapping, placed at the top of its box. A caption with
+// a control character (a line break, a tab) or a right-to-left direction is left to drawText.
+const QTextLayout* Label::laidOut(const QPainter& painter) const
+{
+    if (caption_.isEmpty() || painter.layoutDirection() == Qt::RightToLeft)
+        return nullptr;
+    const QFont& font = painter.font();
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 0;
+    if (const auto it = layouts_.constFind(caption_); it != layouts_.cend())
+        if (it->dpi == dpi && it->layout->font() == font)
+            return it->layout.get();
+    for (const QChar c : caption_)
+        if (c.unicode() < 0x20 || c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
+            return nullptr;
+    constexpr qsizetype kRemembered = 256;
+    if (layouts_.size() >= kRemembered)
+        layouts_.clear();
+    auto layout = std::make_shared<QTextLayout>(caption_, font, painter.device());
+    layout->setCacheEnabled(true);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, 0));
+    layout->endLayout();
+    return layouts_.insert(caption_, {dpi, std::move(layout)})->layout.get();
 }
 
 }  // namespace ormis::toolkit

@@ -10,6 +10,8 @@
 #include <QRectF>
 #include <QString>
 
+class QTextLayout;
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -82,6 +84,13 @@ private:
     CaptionSize sizeInOwnFont();
     // Left edge of the caption's line in a box starting at boxLeft, boxWidth wide.
     double lineLeft(double boxLeft, double boxWidth, double textWidth) const;
+    // The caption laid out in the painter's font, remembered per caption: shaping it again at
+    // every repaint was a quarter of a choice's work. Null where drawText has to lay it out.
+    const QTextLayout* laidOut(const QPainter& painter) const;
+    struct LaidOut {
+        int dpi = 0;
+        std::shared_ptr<QTextLayout> layout;
+    };
 
     QString caption_;
     std::function<void()> change_;
@@ -91,6 +100,7 @@ private:
     QFont drawnFont_;
     Measured measured_;
     QHash<QString, CaptionSize> ownFontSizes_;
+    mutable QHash<QString, LaidOut> layouts_;
     Colour foreColor_ = 0;
     std::optional<Colour> backColor_;
 };

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace ormis::toolkit {
 
@@ -96,6 +97,28 @@ void Shape::paint(QPainter& painter, double dpr) const
     else
         painter.drawRect(outline);
     painter.restore();
+}
+
+QByteArray Shape::drawingState() const
+{
+    struct State {
+        int kind, fillStyle;
+        Colour fill, border;
+        float left, top, width, height;
+        bool visible;
+    } state{};
+    // Zeroed first, so the padding's bytes compare equal too.
+    std::memset(&state, 0, sizeof state);
+    state.kind = int(kind_);
+    state.fillStyle = int(fillStyle_);
+    state.fill = fillColor_;
+    state.border = borderColor_;
+    state.left = left();
+    state.top = top();
+    state.width = width();
+    state.height = height();
+    state.visible = visible();
+    return QByteArray(reinterpret_cast<const char*>(&state), sizeof state);
 }
 
 void Shape::setTabStop(bool tabStop)

@@ -43,6 +43,7 @@ public:
     void paint(QPainter& painter, double devicePixelRatio) const override;
     bool takesPresses() const override { return false; }
     bool keptInBackdrop() const override { return true; }
+    QByteArray drawingState() const override;
     QRect inkPixels(double devicePixelRatio) const override;
     // Where the shape is drawn in logical pixels: a square or circle is the largest that
     // fits the control's rectangle, centred in it.

@@ -72,6 +72,7 @@ void SurfaceBackdrop::make(const std::vector<GraphicControl*>& stack, const QWid
     madeRatio_ = ratio;
     background_ = backgroundBrush(surface).color();
     stale_ = QRegion();
+    drawnBefore_.clear();
     if (!any || madeSize_.isEmpty()) {
         still_ = composed_ = QImage();
         return;
@@ -92,16 +93,59 @@ void SurfaceBackdrop::make(const std::vector<GraphicControl*>& stack, const QWid
     redrawStale(stack);
 }
 
-void SurfaceBackdrop::redrawStale(const std::vector<GraphicControl*>& stack)
+// Empty where a control over the part does not tell its drawing state.
+QByteArray SurfaceBackdrop::partKey(const QRect& part, const std::vector<GraphicControl*>& stack) const
 {
-    QPainter painter(&composed_);
-    painter.setClipRegion(stale_);
-    copyFrom(painter, still_, stale_);
+    const int place[] = {part.x(), part.y(), part.width(), part.height()};
+    QByteArray key(reinterpret_cast<const char*>(place), sizeof place);
     for (std::size_t i = 0; i < stack.size(); ++i) {
         const GraphicControl* control = stack[i];
-        if (layer_[i] == kChanging && control->visible() &&
-            stale_.intersects(GraphicControl::pixelsTouched(control->paintedArea(madeRatio_))))
-            control->paint(painter, madeRatio_);
+        if (layer_[i] != kChanging || !control->visible() ||
+            !part.intersects(GraphicControl::pixelsTouched(control->paintedArea(madeRatio_))))
+            continue;
+        const QByteArray state = control->drawingState();
+        if (state.isEmpty())
+            return {};
+        key.append(reinterpret_cast<const char*>(&i), sizeof i);
+        key.append(state);
+    }
+    return key;
+}
+
+// Each part is copied as drawn before where its controls are as they were then; the rest is
+// drawn, in the stacking's order. Antialiased pixels do not depend on the clip, so a part
+// drawn under the clip of one stale region has the pixels it has under any other.
+void SurfaceBackdrop::redrawStale(const std::vector<GraphicControl*>& stack)
+{
+    constexpr qsizetype kRemembered = 256;
+    std::vector<std::pair<QRect, QByteArray>> toKeep;
+    QRegion toDraw;
+    QPainter painter(&composed_);
+    for (const QRect& part : stale_) {
+        QByteArray key = partKey(part, stack);
+        if (const auto it = drawnBefore_.constFind(key); !key.isEmpty() && it != drawnBefore_.cend()) {
+            painter.drawImage(QRectF(part), *it);
+            continue;
+        }
+        toDraw += part;
+        if (!key.isEmpty())
+            toKeep.emplace_back(part, std::move(key));
+    }
+    if (!toDraw.isEmpty()) {
+        painter.setClipRegion(toDraw);
+        copyFrom(painter, still_, toDraw);
+        for (std::size_t i = 0; i < stack.size(); ++i) {
+            const GraphicControl* control = stack[i];
+            if (layer_[i] == kChanging && control->visible() &&
+                toDraw.intersects(GraphicControl::pixelsTouched(control->paintedArea(madeRatio_))))
+                control->paint(painter, madeRatio_);
+        }
+    }
+    painter.end();
+    for (auto& [part, key] : toKeep) {
+        if (drawnBefore_.size() >= kRemembered)
+            drawnBefore_.clear();
+        drawnBefore_.insert(std::move(key), composed_.copy(QRectF(deviceRect(part, madeRatio_)).toRect()));
     }
     stale_ = QRegion();
 }

@@ -14,7 +14,9 @@
 // window's, everything is drawn live.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
@@ -69,6 +71,11 @@ private:
     QImage still_;     // the background and layer 0
     QImage composed_;  // still_ and layer 1
     QRegion stale_;    // where composed_ waits for layer 1 to be drawn again
+    // Parts of composed_ as drawn before, by their place and the drawing states of the layer-1
+    // controls over them: a dot goes back and forth between the colours of its palette, drawn
+    // over the same pixels of still_, which stay until the images are made again.
+    QHash<QByteArray, QImage> drawnBefore_;
+    QByteArray partKey(const QRect& part, const std::vector<GraphicControl*>& stack) const;
 };
 
 }  // namespace ormis::toolkit
