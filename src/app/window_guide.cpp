@@ -4,6 +4,7 @@
 #include "marking/spoken_letters.h"
 #include "marking/spoken_marking.h"
 #include "marking/swatch_table.h"
+#include "session/swatch_words.h"
 #include "toolkit/accessibility/announcement_label.h"
 #include "toolkit/twips.h"
 #include "window/help_window.h"
@@ -33,22 +34,12 @@ QString swatchTip(int i) { return roleAndColour(i); }
 
 QString swatchDescription(int i)
 {
-    const int p = marking::palette(i);
-    if (p < 0)
-        return {};
-    const marking::Palette& run = marking::kPalettes[p];
-    QString meaning;
-    if (run.role == marking::PaletteRole::Letter) {
-        [[maybe_unused]] static constexpr const char* kGroup = QT_TRANSLATE_NOOP("Spoken", "группа");
-        // Latin letters read as letters; Cyrillic ones are said by their names.
-        meaning = window::interfaceLanguage() == window::Language::English
-            ? window::shownSpokenWord(marking::kGroupWord) + u' ' + window::shownName(marking::tag(i))
-            : QString::fromStdString(marking::spokenLetterMeaning(marking::tag(i)));
-    } else {
-        meaning = window::shownMeaning(i);
-    }
-    return meaning + QStringLiteral(", ") +
-           said(QT_TRANSLATE_NOOP("WindowGuide", "%1 из %2")).arg(i - run.first + 1).arg(run.count());
+    // For the translators: the words the core puts around a swatch's meaning.
+    [[maybe_unused]] static constexpr const char* kWords[] = {QT_TRANSLATE_NOOP("Spoken", "группа"),
+                                                              QT_TRANSLATE_NOOP("WindowGuide", "%1 из %2")};
+    const bool english = window::interfaceLanguage() == window::Language::English;
+    return QString::fromStdString(session::swatchDescription(
+        i, window::shownWords(), english ? session::Names::Latin : session::Names::Cyrillic));
 }
 
 QString dotTip(const Form1& form, int k)

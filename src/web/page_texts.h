@@ -28,8 +28,7 @@ inline constexpr char kDescription[] = QT_TRANSLATE_NOOP("Page",
     "Цветовая маркировка советских транзисторов в корпусе КТ-26 (TO-92)");
 // After a trap in the core: %1 is what the browser says of it.
 inline constexpr char kCoreError[] = QT_TRANSLATE_NOOP("Page", "Ошибка ядра: %1. Ядро перезапущено.");
-// The window's words for a swatch's place in its palette and for the scheme switched to.
-inline constexpr char kSwatchPlace[] = QT_TRANSLATE_NOOP("WindowGuide", "%1 из %2");
+// The window's words for the scheme switched to.
 inline constexpr char kSchemeNews[] = QT_TRANSLATE_NOOP("WindowGuide", "Схема: %1");
 
 // The page's words by the name the page reads them under, with their contexts.

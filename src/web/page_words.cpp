@@ -5,6 +5,7 @@
 #include "marking/spoken_marking.h"
 #include "marking/swatch_table.h"
 #include "marking/typed_name.h"
+#include "session/swatch_words.h"
 #include "web/english_words.h"
 #include "web/page_texts.h"
 
@@ -79,24 +80,7 @@ std::string PageWords::meaning(int i) const
 
 std::string PageWords::swatchDescription(int i) const
 {
-    const int p = marking::palette(i);
-    if (p < 0)
-        return {};
-    const marking::Palette& run = marking::kPalettes[p];
-    std::string said;
-    if (run.role != marking::PaletteRole::Letter)
-        said = meaning(i);
-    else if (english_)
-        said = spoken(marking::kGroupWord) + ' ' + name(marking::tag(i));
-    else
-        said = marking::spokenLetterMeaning(marking::tag(i));
-    std::string place = word("WindowGuide", kSwatchPlace);
-    for (const auto& [mark, number] : {std::pair{"%1", i - run.first + 1}, std::pair{"%2", run.count()}}) {
-        const auto at = place.find(mark);
-        if (at != std::string::npos)
-            place.replace(at, 2, std::to_string(number));
-    }
-    return said + ", " + place;
+    return session::swatchDescription(i, say(), english_ ? session::Names::Latin : session::Names::Cyrillic);
 }
 
 std::string PageWords::dot(const marking::MarkingState& state, int k) const
