@@ -17,12 +17,7 @@ keep_logs=${3:-}
 orca_requirements "$0" "$@"
 
 # Everything is installed from here on: what does not work is a failure, not a skip.
-fail() {
-    echo "FAIL $*"
-    for f in orca.log speechd.log ormis.log; do [ -f "$work/$f" ] && { echo "--- $f:"; tail -20 "$work/$f"; }; done
-    [ -z "$keep_logs" ] || cp "$work"/*.log "$work"/*.out "$keep_logs/" 2>/dev/null || true
-    exit 1
-}
+fail() { fail_showing ormis.log "$@"; }
 start_orca
 
 (cd "$folder" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$ormis" --lang ru) >"$work/ormis.log" 2>&1 &

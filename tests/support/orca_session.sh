@@ -5,6 +5,8 @@
 #   start_orca             a home of its own, Xvfb, the bus, speech-dispatcher with espeak-ng
 #                          into a null device, and Orca with its debug log in $log; the caller's
 #                          fail() is called when something installed does not work
+#   fail_showing LOG MSG   a failure: MSG, the ends of Orca's, speech's and the LOG of what Orca
+#                          listened to, all logs copied to $keep_logs where it is set; exit 1
 
 orca_requirements() {
     if [ "${ORMIS_INSIDE_SESSION:-}" != 1 ]; then
@@ -22,6 +24,15 @@ orca_requirements() {
         locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$' || skip "no ru_RU.UTF-8 locale (./test generates it)"
         ORMIS_INSIDE_SESSION=1 exec dbus-run-session -- "$@"
     fi
+}
+
+fail_showing() {
+    app_log=$1
+    shift
+    echo "FAIL $*"
+    for f in orca.log speechd.log "$app_log"; do [ -f "$work/$f" ] && { echo "--- $f:"; tail -20 "$work/$f"; }; done
+    [ -z "${keep_logs:-}" ] || cp "$work"/*.log "$work"/*.out "$keep_logs/" 2>/dev/null || true
+    exit 1
 }
 
 # The body stays unindented: its here-documents end at the start of a line.

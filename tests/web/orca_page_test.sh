@@ -19,12 +19,7 @@ web=$(cd "$1" && pwd)
 . "$here/../support/orca_session.sh"
 orca_requirements "$0" "$@"
 
-fail() {
-    echo "FAIL $*"
-    for f in orca.log speechd.log chromium.log; do [ -f "$work/$f" ] && { echo "--- $f:"; tail -20 "$work/$f"; }; done
-    [ -z "$keep_logs" ] || cp "$work"/*.log "$work"/*.out "$keep_logs/" 2>/dev/null || true
-    exit 1
-}
+fail() { fail_showing chromium.log "$@"; }
 start_orca
 
 no_sandbox=
