@@ -128,14 +128,10 @@ void Label::fitText()
 
 Label::CaptionSize Label::sizeInOwnFont()
 {
-    if (const auto it = ownFontSizes_.constFind(caption_); it != ownFontSizes_.cend())
-        return *it;
-    // A label whose captions are made from free text keeps no more than a screenful of them.
-    constexpr qsizetype kRemembered = 256;
-    if (ownFontSizes_.size() >= kRemembered)
-        ownFontSizes_.clear();
+    if (const CaptionSize* kept = ownFontSizes_.find(caption_))
+        return *kept;
     const QFontMetricsF metrics(font_);
-    return *ownFontSizes_.insert(caption_, {metrics.horizontalAdvance(caption_), metrics.boundingRect(caption_)});
+    return ownFontSizes_.keep(caption_, {metrics.horizontalAdvance(caption_), metrics.boundingRect(caption_)});
 }
 
 std::unique_ptr<Label> Label::loadCopy(int index) const
@@ -215,15 +211,12 @@ const QTextLayout* Label::laidOut(const QPainter& painter) const
         return nullptr;
     const QFont& font = painter.font();
     const int dpi = painter.device() ? painter.device()->logicalDpiY() : 0;
-    if (const auto it = layouts_.constFind(caption_); it != layouts_.cend())
-        if (it->dpi == dpi && it->layout->font() == font)
-            return it->layout.get();
+    if (const LaidOut* kept = layouts_.find(caption_))
+        if (kept->dpi == dpi && kept->layout->font() == font)
+            return kept->layout.get();
     for (const QChar c : caption_)
         if (c.unicode() < 0x20 || c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
             return nullptr;
-    constexpr qsizetype kRemembered = 256;
-    if (layouts_.size() >= kRemembered)
-        layouts_.clear();
     auto layout = std::make_shared<QTextLayout>(caption_, font, painter.device());
     layout->setCacheEnabled(true);
     QTextOption option;
@@ -235,7 +228,7 @@ const QTextLayout* Label::laidOut(const QPainter& painter) const
     line.setLineWidth(0x01000000);
     line.setPosition(QPointF(0, 0));
     layout->endLayout();
-    return layouts_.insert(caption_, {dpi, std::move(layout)})->layout.get();
+    return layouts_.keep(caption_, {dpi, std::move(layout)}).layout.get();
 }
 
 }  // namespace ormis::toolkit

@@ -4,9 +4,9 @@
 
 #include "toolkit/colour.h"
 #include "toolkit/graphic_control.h"
+#include "toolkit/text_memo.h"
 
 #include <QFont>
-#include <QHash>
 #include <QRectF>
 #include <QString>
 
@@ -99,8 +99,8 @@ private:
     QFont font_;
     QFont drawnFont_;
     Measured measured_;
-    QHash<QString, CaptionSize> ownFontSizes_;
-    mutable QHash<QString, LaidOut> layouts_;
+    TextMemo<CaptionSize> ownFontSizes_;
+    mutable TextMemo<LaidOut> layouts_;
     Colour foreColor_ = 0;
     std::optional<Colour> backColor_;
 };

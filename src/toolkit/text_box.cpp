@@ -102,13 +102,9 @@ double TextBox::widthIn(const QFont& font, const QString& text)
 {
     if (font != font_)
         return QFontMetricsF(font).horizontalAdvance(text);
-    if (const auto it = ownFontWidths_.constFind(text); it != ownFontWidths_.cend())
-        return *it;
-    // Lines made from free text keep no more than a screenful of them.
-    constexpr qsizetype kRemembered = 256;
-    if (ownFontWidths_.size() >= kRemembered)
-        ownFontWidths_.clear();
-    return *ownFontWidths_.insert(text, QFontMetricsF(font_).horizontalAdvance(text));
+    if (const double* kept = ownFontWidths_.find(text))
+        return *kept;
+    return ownFontWidths_.keep(text, QFontMetricsF(font_).horizontalAdvance(text));
 }
 
 void TextBox::setBackColor(Colour colour)

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "toolkit/colour.h"
+#include "toolkit/text_memo.h"
 #include "toolkit/windowed_control.h"
 
 #include <QFont>
-#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -70,7 +70,7 @@ private:
     std::function<void()> change_;
     QString toolTip_;
     QFont font_;
-    QHash<QString, double> ownFontWidths_;
+    TextMemo<double> ownFontWidths_;
     // Where the line of text starts and where the box's end cuts it, in the widget's pixels;
     // asked of the style again only when the box, its frame or the window change.
     int lineLeft_ = 0;
