@@ -1,9 +1,6 @@
 #include "window/shown_text.h"
 
-#include "marking/marking_state.h"
-#include "marking/spoken_marking.h"
-#include "marking/swatch_table.h"
-#include "marking/typed_name.h"
+#include "session/marking_words.h"
 #include "window/interface_language.h"
 
 #include <QCoreApplication>
@@ -12,7 +9,6 @@ namespace ormis::window {
 namespace {
 
 // The words of src/marking: colours, months, the scheme button, the spoken dots' roles.
-constexpr char kMarking[] = "Marking";
 [[maybe_unused]] constexpr const char* kMarkingWords[] = {
     QT_TRANSLATE_NOOP("Marking", "коричневый"),   QT_TRANSLATE_NOOP("Marking", "тёмн.коричневый"),
     QT_TRANSLATE_NOOP("Marking", "красный"),      QT_TRANSLATE_NOOP("Marking", "бежевый"),
@@ -34,7 +30,8 @@ constexpr char kMarking[] = "Marking";
     QT_TRANSLATE_NOOP("Marking", "Тип"),          QT_TRANSLATE_NOOP("Marking", "Группа"),
     QT_TRANSLATE_NOOP("Marking", "Месяц"),        QT_TRANSLATE_NOOP("Marking", "Год"),
 };
-constexpr char kHeading[] = QT_TRANSLATE_NOOP("Marking", "Параметры транзистора %1");
+// The heading is a phrase around the name, whose order English turns round.
+[[maybe_unused]] constexpr char kHeading[] = QT_TRANSLATE_NOOP("Marking", "Параметры транзистора %1");
 
 // The labels and units of the table of quantities (lookup/quantities.h) and the words
 // session/record_words.cpp puts around a record, in the contexts it asks for them.
@@ -65,7 +62,6 @@ constexpr char kHeading[] = QT_TRANSLATE_NOOP("Marking", "Параметры т�
     QT_TRANSLATE_NOOP("Tips", "Источник: "), QT_TRANSLATE_NOOP("Tips", " и др.")};
 
 // The words src/marking and session/record_words.cpp compose for screen readers only.
-constexpr char kSpoken[] = "Spoken";
 [[maybe_unused]] constexpr const char* kSpokenWords[] = {
     QT_TRANSLATE_NOOP("Spoken", "тёмно-коричневый"),
     QT_TRANSLATE_NOOP("Spoken", "тёмно-зелёный"),
@@ -96,92 +92,27 @@ constexpr char kSpoken[] = "Spoken";
 
 QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-QString translated(const char* context, const QString& text)
-{
-    return QCoreApplication::translate(context, text.toUtf8().constData());
-}
-
-bool hasTranslation(const char* context, const QString& text) { return translated(context, text) != text; }
-
 bool english() { return interfaceLanguage() == Language::English; }
 
-// A word of the marking's own, whole: its translation in either context, or itself.
-QString word(const char* context, std::string_view text)
-{
-    const QString russian = utf8(text);
-    if (!english())
-        return russian;
-    if (hasTranslation(context, russian))
-        return translated(context, russian);
-    if (hasTranslation(kMarking, russian))
-        return translated(kMarking, russian);
-    return russian;
-}
+session::MarkingWords words() { return session::MarkingWords(shownWords()); }
 
 }  // namespace
 
-QString shownName(std::string_view name)
-{
-    return english() ? utf8(marking::latinName(name)) : utf8(name);
-}
+QString shownName(std::string_view name) { return utf8(words().name(name)); }
 
-QString shownWord(std::string_view text) { return word(kMarking, text); }
+QString shownWord(std::string_view text) { return utf8(words().marking(text)); }
 
-QString shownSpokenWord(std::string_view text) { return word(kSpoken, text); }
+QString shownSpokenWord(std::string_view text) { return utf8(words().spoken(text)); }
 
-// Blanks stay where they are: the date's separators count, and the year's tag brings its own.
-QString shownMarkingLine(const marking::MarkingLine& line)
-{
-    if (!english())
-        return utf8(marking::composedLine(line));
-    QString text = shownName(line.name);
-    if (line.month < 0 || line.year < 0)
-        return text;
-    const QString separator = utf8(marking::kDateSeparator);
-    text += separator + shownWord(marking::tag(line.month));
-    if (line.afterSwitch)
-        text += separator;
-    return text + utf8(marking::tag(line.year));
-}
+QString shownMarkingLine(const marking::MarkingLine& line) { return utf8(words().markingLine(line)); }
 
-QString shownHeading(const marking::Heading& heading)
-{
-    if (!english())
-        return utf8(marking::composedHeading(heading));
-    // The heading is a phrase around the name, whose order English turns round.
-    return heading.full ? QCoreApplication::translate(kMarking, kHeading).arg(shownName(heading.name))
-                        : shownName(heading.name);
-}
+QString shownHeading(const marking::Heading& heading) { return utf8(words().heading(heading)); }
 
-QString shownMeaning(int i)
-{
-    const int p = marking::palette(i);
-    if (p >= 0 && marking::kPalettes[p].role == marking::PaletteRole::Month)
-        return shownWord(marking::swatchMeaning(i));
-    return shownName(marking::swatchMeaning(i));
-}
+QString shownMeaning(int i) { return utf8(words().meaning(i)); }
 
-QString shownDot(const marking::MarkingState& state, int k)
-{
-    if (!english())
-        return utf8(marking::dotDescription(state, k));
-    const int p = marking::paletteOfDot(k);
-    if (p < 0)
-        return {};
-    const QString role = shownWord(marking::paletteRole(p));
-    const int i = marking::chosenSwatch(state, p);
-    if (marking::palette(i) != p)
-        return role;
-    return role + QStringLiteral(", ") + shownSpokenWord(marking::spokenColour(i)) + QStringLiteral(", ") +
-        shownMeaning(i);
-}
+QString shownDot(const marking::MarkingState& state, int k) { return utf8(words().dot(state, k)); }
 
-QString shownResult(const std::string& name, marking::Answer answer)
-{
-    if (!english())
-        return utf8(marking::spokenResult(name, answer));
-    return shownName(name) + QStringLiteral(", ") + shownSpokenWord(marking::answerWords(answer));
-}
+QString shownResult(const std::string& name, marking::Answer answer) { return utf8(words().result(name, answer)); }
 
 std::function<std::string(const char* context, std::string_view word)> shownWords()
 {
