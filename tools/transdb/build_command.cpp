@@ -44,7 +44,7 @@ int runBuild(const std::string& source, const std::string& target, std::ostream&
         report(err, describe(written.error()));
         return kExitFailed;
     }
-    out << "transdb: таблица «" << ormis::lookup::kTableName << "» записана в «" << printable(target)
+    out << "ormis-transdb: таблица «" << ormis::lookup::kTableName << "» записана в «" << printable(target)
         << "», записей: " << writer->rowCount() << ".\n";
     return kExitOk;
 }
