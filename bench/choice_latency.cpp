@@ -4,8 +4,8 @@
 // label is changed by a press and by a key; every figure runs from the input event to the end
 // of the repaint and its flush to the X server (a round trip, so the server has the new
 // pixels). It also counts the window's pointer queries to the X server (each a round trip
-// Qt makes for the enter and leave events of a widget shown), when a palette opens and while
-// the palettes are made after the first frame. Needs a real X server (run it under Xvfb,
+// Qt makes for the enter and leave events of a widget shown or hidden), when a palette opens,
+// when a press on a swatch closes it, and while the palettes are made after the first frame. Needs a real X server (run it under Xvfb,
 // QT_QPA_PLATFORM=xcb) and a trans.mdb in the working directory.
 //
 //   choice_latency [ROUNDS]      (200 by default)
@@ -235,7 +235,7 @@ int main(int argc, char* argv[])
     QWindow* bareWindow = bare.windowHandle();
     const QPoint bareAt(bare.width() / 2, bare.height() / 2);
 
-    std::vector<double> floorPress, floorKey, openPress, openKey, choosePress, chooseKey, openQueries;
+    std::vector<double> floorPress, floorKey, openPress, openKey, choosePress, chooseKey, openQueries, chooseQueries;
     // The palettes of the two-dot scheme the window opens with, their swatches in turn.
     const int palettes[] = {0, 1};
     for (int n = 0; n < rounds; ++n) {
@@ -265,6 +265,7 @@ int main(int argc, char* argv[])
             }
             if (byKey)
                 ui.cv(i).widget()->setFocus(Qt::OtherFocusReason);
+            const int queriesBefore = pointerQueries;
             const double c = timed(formPaints, [&] {
                 if (byKey)
                     QTest::keyClick(window, Qt::Key_Return);
@@ -275,6 +276,8 @@ int main(int argc, char* argv[])
                 std::fprintf(stderr, "choice_latency: round %d: nothing repainted, or swatch %d chose nothing\n", n, i);
                 return 1;
             }
+            if (!byKey)
+                chooseQueries.push_back(pointerQueries - queriesBefore);
             (byKey ? floorKey : floorPress).push_back(f);
             (byKey ? openKey : openPress).push_back(o);
             (byKey ? chooseKey : choosePress).push_back(c);
@@ -298,9 +301,9 @@ int main(int argc, char* argv[])
             std::printf("%-28s %8.2f %8.2f\n", s.what, m, worst);
         }
     }
-    std::printf("pointer queries to the X server: %.0f per palette opened (median), %d while the palettes "
-                "were made (aim 0)\n",
-                median(openQueries), makingQueries);
+    std::printf("pointer queries to the X server: %.0f per palette opened (median), %.0f per swatch chosen by a press, %d "
+                "while the palettes were made (aim 0)\n",
+                median(openQueries), median(chooseQueries), makingQueries);
     std::printf("shown → palettes made and the window idle: %.1f ms, %.1f ms of the GUI thread's CPU\n", startMs,
                 startCpuMs);
     return 0;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace ormis::app {
@@ -66,7 +67,10 @@ bool ForgivingPalettes::eventFilter(QObject* watched, QEvent* event)
         dismiss(p);
         return true;
     }
-    if (inPalette(widget, p))
+    // The surface hands a press over a palette's panel or swatch on to it.
+    QWidget* receiver =
+        widget == &form_.widget() ? form_.controls().form.pressReceiver(*static_cast<QMouseEvent*>(event)) : widget;
+    if (inPalette(receiver, p))
         return false;
     // The press does what it always did (a dot opens its palette, the scheme button switches);
     // a palette it left open is closed after it.

@@ -7,6 +7,8 @@
 #include "toolkit/graphic_control.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/label.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/picture_box_widget_p.h"
 #include "toolkit/surface_backdrop_p.h"
 #include "toolkit/twips.h"
 
@@ -196,6 +198,15 @@ GraphicControl* Form::graphicAt(const QPointF& pixels) const
             return *it;
     return nullptr;
 }
+
+void Form::leavePointerToSurface(PictureBox& box)
+{
+    widget_->pointer().take(static_cast<PictureBoxWidget&>(*box.widget()));
+}
+
+void Form::boxesChanged() { widget_->pointer().boxesChanged(); }
+
+QWidget* Form::pressReceiver(const QMouseEvent& press) const { return widget_->pointer().receiverOf(press); }
 
 void Form::pressSurface(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPointF& pixels)
 {

@@ -15,6 +15,7 @@
 
 QT_BEGIN_NAMESPACE
 class QIcon;
+class QMouseEvent;
 class QPointF;
 class QWidget;
 QT_END_NAMESPACE
@@ -25,6 +26,7 @@ class FocusRing;
 class FormWidget;
 class GraphicControl;
 class Label;
+class PictureBox;
 class SurfaceBackdrop;
 
 // MouseDown's button and shift codes.
@@ -116,6 +118,15 @@ public:
     void pressSurface(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPointF& pixels);
     // The topmost visible shape or label at a position in logical pixels, or none.
     GraphicControl* graphicAt(const QPointF& pixels) const;
+
+    // A picture box, and a container with the boxes inside it, leave the pointer to the surface,
+    // which hands on their presses, tooltips and cursors (pointer_router_p.h): hidden, they cost
+    // no query of the pointer to the window system.
+    void leavePointerToSurface(PictureBox& box);
+    // For the boxes: one was shown or hidden.
+    void boxesChanged();
+    // The widget a press the surface gets goes to: a box there, or the surface itself.
+    QWidget* pressReceiver(const QMouseEvent& press) const;
 
     // Screen readers: the accessible object of a painted label, made when first asked for,
     // and the news that something of a painted control changed (nothing when no reader has

@@ -48,12 +48,15 @@ void FormWidget::centreOnScreen()
 }
 
 // Shapes and labels have no widget of their own, so their tooltips are shown from here:
-// the one of the topmost control under the pointer, none where that control has none.
+// the one of the topmost control under the pointer, none where that control has none. Boxes
+// that leave the pointer to the surface come first, as they lie above it.
 bool FormWidget::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
+    if (pointer_.toolTip(*help))
+        return true;
     const GraphicControl* control = form_.graphicAt(help->pos());
     if (control && !control->toolTipText().isEmpty())
         QToolTip::showText(help->globalPos(), wrappedForTooltip(control->toolTipText()), this);
@@ -74,10 +77,25 @@ void FormWidget::paintEvent(QPaintEvent* event)
     }
 }
 
+// A double click is a press, as QWidget has it.
 void FormWidget::mousePressEvent(QMouseEvent* event)
 {
+    if (pointer_.press(*event))
+        return;
     event->accept();
     form_.pressSurface(event->button(), event->modifiers(), event->position());
+}
+
+void FormWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!pointer_.release(*event))
+        QWidget::mouseReleaseEvent(event);
+}
+
+void FormWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    pointer_.moved(event->position());
+    QWidget::mouseMoveEvent(event);
 }
 
 }  // namespace ormis::toolkit

@@ -1,5 +1,6 @@
 #include "toolkit/picture_box.h"
 
+#include "toolkit/form.h"
 #include "toolkit/picture_box_widget_p.h"
 
 namespace ormis::toolkit {
@@ -53,6 +54,16 @@ void PictureBox::placeInside(PictureBox& pane)
 {
     WindowedControl::placeInside(pane);
     setAccessibleGroup(pane);
+    form().leavePointerToSurface(*this);
+    form().leavePointerToSurface(pane);
+}
+
+// A box inside a hidden container comes and goes with it, unseen.
+void PictureBox::visibilityChanged()
+{
+    WindowedControl::visibilityChanged();
+    if (!container() || (container()->widget() && container()->widget()->isVisible()))
+        form().boxesChanged();
 }
 
 void PictureBox::setAccessibleGroup(PictureBox& pane)

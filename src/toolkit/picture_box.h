@@ -43,6 +43,8 @@ public:
     // outside, a reader says the pane's name.
     void setAccessibleGroup(PictureBox& pane);
     // Inside pane for the eye as well (placeInside) and for screen readers (setAccessibleGroup).
+    // Both leave the pointer to the form's surface (Form::leavePointerToSurface), so the pane
+    // hides with no query of the pointer to the window system.
     void placeInside(PictureBox& pane);
     PictureBox* accessibleGroup() const { return group_; }
     const std::vector<PictureBox*>& accessibleMembers() const { return members_; }
@@ -50,6 +52,9 @@ public:
     // A new element of this box's array: same colours, tooltip, tag, click handler, place
     // and size; hidden, behind the other windowed controls.
     std::unique_ptr<PictureBox> loadCopy(int index) const;
+
+protected:
+    void visibilityChanged() override;
 
 private:
     Colour backColor_ = systemColour(SystemColour::buttonFace);

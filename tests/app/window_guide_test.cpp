@@ -7,7 +7,9 @@
 #include "window/help_window.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QTextBrowser>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,33 @@ TEST(WindowGuide, APointingHandOverWhatCanBePressed)
     w.clickScheme();
     EXPECT_TRUE(cursorAt(w, {900, 1145}) == Qt::PointingHandCursor);
     EXPECT_FALSE(cursorAt(w, {1250, 1495}) == Qt::PointingHandCursor);
+}
+
+// What the pointer meets over a swatch of the open palette, through the window as Qt hands it on:
+// the pointing hand, the swatch's meaning when it rests, and a press chooses the swatch.
+TEST(WindowGuide, OverASwatchThePointerFindsTheHandAndTheMeaning)
+{
+    RunningWindow w;
+    ASSERT_TRUE(w.loaded);
+    w.pressDot(7);
+    const auto& swatch = w.form.controls().cv(7);
+    const QPoint at = RunningWindow::pixelAt({swatch.left() + swatch.width() / 2.0, swatch.top() + swatch.height() / 2.0});
+    QTest::mouseMove(w.window(), RunningWindow::pixelAt({6500, 600}));
+    QTest::mouseMove(w.window(), at);
+    EXPECT_EQ(w.window()->cursor().shape(), Qt::PointingHandCursor);
+    // Resting, Qt asks the widget under the pointer for its tooltip.
+    QWidget* surface = &w.form.widget();
+    QWidget* under = surface->childAt(at);
+    QWidget* target = under ? under : surface;
+    QHelpEvent rest(QEvent::ToolTip, target->mapFrom(surface, at), surface->mapToGlobal(at));
+    QApplication::sendEvent(target, &rest);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), q("белый — КТ503"));
+    QToolTip::hideText();
+    QTest::mouseClick(w.window(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(w.openPalette(), -1);
+    EXPECT_EQ(w.markingLine(), q("КТ503А"));
+    EXPECT_NE(w.window()->cursor().shape(), Qt::PointingHandCursor) << "the hand went with the palette";
 }
 
 TEST(WindowGuide, TooltipsTellWhatADotAButtonAndASwatchMean)
