@@ -648,22 +648,25 @@
     setTimeout(keepForOffline, 0);
   }
 
-  // The first focus waits until Chromium has told a screen reader that the page has loaded (a
-  // frame after the load event): Orca takes a focus that comes while the page is still loading
-  // as its silent way into the page, and then never says the type dot. A tab in the background
-  // draws no frames, hence the timer.
+  // The first focus waits until Chromium has told a screen reader that the page has loaded:
+  // Orca takes a focus that reaches it before the load's end as its silent way into the page,
+  // and then never says the type dot. Chromium sends what changed in batches, once loaded the
+  // next no sooner than 150 ms after the last and not before the browser has taken the last,
+  // but a focus at once, together with the batch waiting, and Orca hears of the focus first.
+  // So the focus comes 250 ms after the load's end and a frame later (that frame sends the
+  // batch with the load's end). A tab in the background draws no frames: the timer alone.
+  const LOAD_TOLD_MS = 250;
   function afterLoadIsTold(then) {
-    let done = false;
-    const once = () => {
-      if (!done) then();
-      done = true;
-    };
     const told = () => {
-      requestAnimationFrame(() => requestAnimationFrame(once));
-      setTimeout(once, 200);
+      const loaded = performance.getEntriesByType('navigation')[0];
+      const since = performance.now() - ((loaded && loaded.loadEventEnd) || performance.now());
+      setTimeout(() => {
+        if (document.visibilityState === 'hidden') then();
+        else requestAnimationFrame(() => requestAnimationFrame(then));
+      }, Math.max(0, LOAD_TOLD_MS - since));
     };
     if (document.readyState === 'complete') told();
-    else window.addEventListener('load', told, { once: true });
+    else window.addEventListener('load', () => setTimeout(told, 0), { once: true });
   }
 
   for (const b of document.querySelectorAll('#languages button')) {

@@ -21,19 +21,23 @@ from orca_client import KT3102B_LINES, LINE_NEVER, Speech, check, echoed, send, 
 orca_client.KEY_NAMES = re.compile(r"\b(return|space|enter|escape)\b")
 # What Orca says as it changes between browse and focus mode.
 MODES = r"^Режим (фокуса|чтения)"
+# Orca's handling of the end of the page's loading: it reads the line at its caret, or, where
+# the page's first focus reached it before the load's end, finds the dot already focused and
+# says nothing of it (the silent start a person must not meet).
 LOADED = re.compile(r"WEB: (Not doing SayAll|Setting locus of focus to focusModeWidget)")
 
 
 def orca_took_the_page(log, within=60.0):
-    """Orca has handled the end of the page's loading: the line it then reads (or, where the
-    focus came first, the focused dot) is said, and what follows comes from keys alone."""
+    """How Orca handled the end of the page's loading (LOADED's words), None if it did not;
+    what follows comes from keys alone."""
     end = time.monotonic() + within
     while time.monotonic() < end:
         with open(log, encoding="utf-8", errors="replace") as f:
-            if LOADED.search(f.read()):
-                return True
+            found = LOADED.search(f.read())
+        if found:
+            return found.group(1)
         time.sleep(0.05)
-    return False
+    return None
 
 
 def main():
@@ -41,7 +45,10 @@ def main():
     speech.seen = 0
     nothing = lambda: None
 
-    check(orca_took_the_page(sys.argv[1]), "Orca handled the page's loading")
+    loaded = orca_took_the_page(sys.argv[1])
+    check(loaded is not None, "Orca handled the page's loading")
+    check(loaded != "Setting locus of focus to focusModeWidget",
+          "start-up: the page's first focus reached Orca after the end of its loading")
     heard = step(speech, "start-up: the focus on the type dot", nothing,
                  expect=[r"^Тип, жёлтый, КТ502 свёрнуто нажимаемая кнопка", r"^КТ502А, есть в базе"],
                  forbid=[r"Translate", r"^Режим чтения"])
