@@ -686,10 +686,11 @@
   }
 
   // The first state is in the page as built: it is painted first, and the core takes the page
-  // over after that frame, not before it. A tab in the background paints nothing, and goes on at once.
+  // over after that frame, not before it (the page's loader ran this script after it already).
+  // A tab in the background paints nothing, and goes on at once.
   function firstPainted() {
     return new Promise((painted) => {
-      if (document.visibilityState === 'hidden') setTimeout(painted, 0);
+      if (self.ormisFirstPainted || document.visibilityState === 'hidden') setTimeout(painted, 0);
       else requestAnimationFrame(() => setTimeout(painted, 0));
     });
   }

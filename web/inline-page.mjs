@@ -53,10 +53,10 @@ ${script(`if (typeof WebAssembly === 'object') {
   self.ormisCoreCompiled.catch(() => {});
 }
 `)}\n</head>`);
-// The scripts run after the page is parsed, as the served page's deferred ones do.
-replace('<script src="words.js" defer></script>\n', '');
-replace('<script src="ormis.js" defer></script>\n', '');
-replace('<script src="app.js" defer></script>\n', '');
-replace('</body>', [script('self.ormisSingleFile = true;\n' + read(join(site, 'words.js'))), script(core),
-  script(read(join(site, 'app.js'))), '</body>'].join('\n'));
+// The scripts as data blocks the page's loader (<script id="page-start">) runs after the first
+// frame, as the served page's loader runs its files; before the loader, so it finds them.
+for (const name of ['words.js', 'ormis.js', 'app.js']) replace(`<link rel="preload" href="${name}" as="script">\n`, '');
+const carried = (name, text) => `<script type="text/plain" id="script-${name}">\n${guarded(text, 'script')}</script>`;
+replace('<script id="page-start">', [carried('words.js', 'self.ormisSingleFile = true;\n' + read(join(site, 'words.js'))),
+  carried('ormis.js', core), carried('app.js', read(join(site, 'app.js'))), '<script id="page-start">'].join('\n'));
 writeFileSync(out, page);
