@@ -1,14 +1,14 @@
 // node inline-page.mjs SITE_DIR OUT.html
-// The page with its style, scripts, words, the core (its wasm, with the database inside, as
-// base64 the page decodes), manifest and icons written into one HTML file that opens from
-// file:// with nothing beside it. It registers no service worker: there is nothing beside it
-// to keep.
+// The page (its style is in it already) with its scripts, words, the core (its wasm, with the
+// database inside, as base64 the page decodes), manifest and icons written into one HTML file
+// that opens from file:// with nothing beside it. It registers no service worker: there is
+// nothing beside it to keep.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { extname, join } from 'node:path';
 
 const [site, out] = process.argv.slice(2);
 const read = (file) => readFileSync(file, 'utf8');
-// Text inside <script> or <style> must not close the element early.
+// Text inside <script> must not close the element early.
 const guarded = (text, tag) => text.replaceAll(`</${tag}`, `<\\/${tag}`);
 const TYPES = { '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 const dataUrl = (file, bytes = readFileSync(file)) =>
@@ -32,7 +32,6 @@ const replace = (pattern, text) => {
   page = page.replace(pattern, () => text);
 };
 const script = (text) => `<script>\n${guarded(text, 'script')}</script>`;
-replace('<link rel="stylesheet" href="style.css">', `<style>\n${guarded(read(join(site, 'style.css')), 'style')}</style>`);
 replace('<link rel="manifest" href="manifest.webmanifest">',
   `<link rel="manifest" href="${dataUrl('m.webmanifest', JSON.stringify(manifest))}">`);
 for (const icon of ['ormis.svg', 'ormis-192.png', 'apple-touch-icon.png']) {
