@@ -42,20 +42,23 @@ for (const icon of ['ormis.svg', 'ormis-192.png', 'apple-touch-icon.png']) {
 const coreStart = page.match(/<script id="core-start">[\s\S]*?<\/script>\n/);
 if (!coreStart) throw new Error('<script id="core-start"> not found in index.html');
 replace(coreStart[0], '');
-// As a data block, not a string in a script: only the HTML parser passes over its 400 KB.
+// As a data block, not a string in a script: only the HTML parser passes over its 400 KB. At
+// the end of the body, not in the head: the first state before it is parsed, laid out and
+// painted first, and the block's parsing comes after that frame.
 const wasm = readFileSync(join(site, 'ormis.wasm')).toString('base64');
-replace('</head>', `<script type="application/octet-stream" id="core-wasm">${wasm}</script>
+const coreBlock = `<script type="application/octet-stream" id="core-wasm">${wasm}</script>
 ${script(`if (typeof WebAssembly === 'object') {
   const wasm = document.getElementById('core-wasm').textContent;
   self.ormisCoreCompiled = (typeof Uint8Array.fromBase64 === 'function' ? Promise.resolve(Uint8Array.fromBase64(wasm))
     : fetch('data:application/wasm;base64,' + wasm).then((r) => r.arrayBuffer())).then((bytes) => WebAssembly.compile(bytes));
   self.ormisCoreCompiled.catch(() => {});
 }
-`)}\n</head>`);
+`)}`;
 // The scripts as data blocks the page's loader (<script id="page-start">) runs after the first
-// frame, as the served page's loader runs its files; before the loader, so it finds them.
+// frame, as the served page's loader runs its files; they and the core before the loader, so
+// that it finds them.
 for (const name of ['words.js', 'ormis.js', 'app.js']) replace(`<link rel="preload" href="${name}" as="script">\n`, '');
 const carried = (name, text) => `<script type="text/plain" id="script-${name}">\n${guarded(text, 'script')}</script>`;
-replace('<script id="page-start">', [carried('words.js', 'self.ormisSingleFile = true;\n' + read(join(site, 'words.js'))),
+replace('<script id="page-start">', [coreBlock, carried('words.js', 'self.ormisSingleFile = true;\n' + read(join(site, 'words.js'))),
   carried('ormis.js', core), carried('app.js', read(join(site, 'app.js'))), '<script id="page-start">'].join('\n'));
 writeFileSync(out, page);
