@@ -44,7 +44,7 @@ if (!coreStart) throw new Error('<script id="core-start"> not found in index.htm
 replace(coreStart[0], '');
 // As a data block, not a string in a script: only the HTML parser passes over its 400 KB. At
 // the end of the body, not in the head: the first state before it is parsed, laid out and
-// painted first, and the block's parsing comes after that frame.
+// painted first.
 const wasm = readFileSync(join(site, 'ormis.wasm')).toString('base64');
 const coreBlock = `<script type="application/octet-stream" id="core-wasm">${wasm}</script>
 ${script(`if (typeof WebAssembly === 'object') {
@@ -55,10 +55,10 @@ ${script(`if (typeof WebAssembly === 'object') {
 }
 `)}`;
 // The scripts as data blocks the page's loader (<script id="page-start">) runs after the first
-// frame, as the served page's loader runs its files; they and the core before the loader, so
-// that it finds them.
+// frame and the end of parsing, as the served page's loader runs its files; they and the core
+// after the loader, which the first frame waits for, not after them.
 for (const name of ['words.js', 'ormis.js', 'app.js']) replace(`<link rel="preload" href="${name}" as="script">\n`, '');
 const carried = (name, text) => `<script type="text/plain" id="script-${name}">\n${guarded(text, 'script')}</script>`;
-replace('<script id="page-start">', [coreBlock, carried('words.js', 'self.ormisSingleFile = true;\n' + read(join(site, 'words.js'))),
-  carried('ormis.js', core), carried('app.js', read(join(site, 'app.js'))), '<script id="page-start">'].join('\n'));
+replace('</body>', [coreBlock, carried('words.js', 'self.ormisSingleFile = true;\n' + read(join(site, 'words.js'))),
+  carried('ormis.js', core), carried('app.js', read(join(site, 'app.js'))), '</body>'].join('\n'));
 writeFileSync(out, page);
