@@ -57,6 +57,7 @@ ${script(`if (typeof WebAssembly === 'object') {
 // The scripts as data blocks the page's loader (<script id="page-start">) runs after the first
 // frame and the end of parsing, as the served page's loader runs its files; they and the core
 // after the loader, which the first frame waits for, not after them.
+replace('<!-- Fetched early, at a low priority: nothing drawn waits for them. -->\n', '');
 for (const name of ['words.js', 'ormis.js', 'app.js']) replace(`<link rel="preload" href="${name}" as="script" fetchpriority="low">\n`, '');
 const carried = (name, text) => `<script type="text/plain" id="script-${name}">\n${guarded(text, 'script')}</script>`;
 replace('</body>', [coreBlock, carried('words.js', 'self.ormisSingleFile = true;\n' + read(join(site, 'words.js'))),
