@@ -125,13 +125,14 @@
       }
     }));
   };
-  // Twips as a share of the stage's width (the stage keeps the package's aspect ratio).
-  const cqw = (twips) => (twips / STAGE.w) * 100 + 'cqw';
+  // Twips as a share of the stage's width or height, which the positions and sizes of its
+  // absolutely placed children are in (web/first-state.mjs places the first dots the same).
+  const share = (twips, of) => (twips / of) * 100 + '%';
   const place = (el, x, y, w, h) => {
-    el.style.setProperty('--x', cqw(x - STAGE.x));
-    el.style.setProperty('--y', cqw(y - STAGE.y));
-    el.style.setProperty('--w', cqw(w));
-    el.style.setProperty('--h', cqw(h));
+    el.style.setProperty('--x', share(x - STAGE.x, STAGE.w));
+    el.style.setProperty('--y', share(y - STAGE.y, STAGE.h));
+    el.style.setProperty('--w', share(w, STAGE.w));
+    el.style.setProperty('--h', share(h, STAGE.h));
   };
   // The package, the dots and the lines are in the page from the start, drawn at build time as
   // the core draws its first state (web/first-state.mjs makes them from ormis-web-state): the
@@ -689,10 +690,11 @@
   }
 
   // The first state is in the page as built: it is painted first, and the core takes the page
-  // over after that frame, not before it. A tab in the background paints nothing, and goes on at once.
+  // over after that frame, not before it (the page's loader ran this script after it already).
+  // A tab in the background paints nothing, and goes on at once.
   function firstPainted() {
     return new Promise((painted) => {
-      if (document.visibilityState === 'hidden') setTimeout(painted, 0);
+      if (self.ormisFirstPainted || document.visibilityState === 'hidden') setTimeout(painted, 0);
       else requestAnimationFrame(() => setTimeout(painted, 0));
     });
   }

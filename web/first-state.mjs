@@ -35,8 +35,10 @@ function firstPage(page, language) {
   const state = core(`lang:${language}`);
   const STAGE = layout.stage;
   const e = Object.fromEntries(layout.elements.map((el) => [el.k, el]));
-  const cqw = (twips) => (twips / STAGE.w) * 100 + 'cqw';
-  const placed = (x, y, w, h) => ({ '--x': cqw(x - STAGE.x), '--y': cqw(y - STAGE.y), '--w': cqw(w), '--h': cqw(h) });
+  // As app.js places them: shares of the stage's width or height.
+  const share = (twips, of) => (twips / of) * 100 + '%';
+  const placed = (x, y, w, h) => ({ '--x': share(x - STAGE.x, STAGE.w), '--y': share(y - STAGE.y, STAGE.h),
+    '--w': share(w, STAGE.w), '--h': share(h, STAGE.h) });
   const pageWord = (key) => layout.texts[key] || pageWords[language][key] || pageWords.ru[key] || '';
   const dotOf = Object.fromEntries(state.dots.map((d) => [d.k, d]));
 

@@ -1,7 +1,7 @@
 // The served page offline: every file of the folder is kept on first load; the network is
 // asked first, so an update is seen when online, and the kept copy answers when it is not.
 const CACHE = 'ormis';
-const FILES = ['./', 'index.html', 'words.js', 'app.js', 'style.css', 'ormis.js', 'ormis.wasm', 'manifest.webmanifest',
+const FILES = ['./', 'index.html', 'words.js', 'app.js', 'ormis.js', 'ormis.wasm', 'manifest.webmanifest',
   'ormis.svg', 'ormis-192.png', 'ormis-512.png', 'apple-touch-icon.png'];
 
 self.addEventListener('install', (event) => {
