@@ -4,12 +4,11 @@
 #include "marking/spoken_letters.h"
 #include "marking/spoken_marking.h"
 #include "marking/swatch_table.h"
-#include "session/swatch_words.h"
+#include "session/marking_words.h"
 #include "toolkit/accessibility/announcement_label.h"
 #include "toolkit/twips.h"
 #include "window/help_window.h"
 #include "window/hit_test.h"
-#include "window/interface_language.h"
 #include "window/shown_text.h"
 
 #include <QCoreApplication>
@@ -37,9 +36,7 @@ QString swatchDescription(int i)
     // For the translators: the words the core puts around a swatch's meaning.
     [[maybe_unused]] static constexpr const char* kWords[] = {QT_TRANSLATE_NOOP("Spoken", "группа"),
                                                               QT_TRANSLATE_NOOP("WindowGuide", "%1 из %2")};
-    const bool english = window::interfaceLanguage() == window::Language::English;
-    return QString::fromStdString(session::swatchDescription(
-        i, window::shownWords(), english ? session::Names::Latin : session::Names::Cyrillic));
+    return QString::fromStdString(session::MarkingWords(window::shownWords()).swatchDescription(i));
 }
 
 QString dotTip(const Form1& form, int k)

@@ -1,9 +1,11 @@
 #include "session/marking_words.h"
 
 #include "marking/palette_table.h"
+#include "marking/spoken_letters.h"
 #include "marking/swatch_table.h"
 #include "marking/typed_name.h"
-#include "session/swatch_words.h"
+
+#include <utility>
 
 namespace ormis::session {
 namespace {
@@ -65,9 +67,30 @@ std::string MarkingWords::meaning(int i) const
     return name(marking::swatchMeaning(i));
 }
 
+// A month is a word of the marking; a type or a letter is a name. Latin letters read as letters;
+// Cyrillic ones are said by their names.
 std::string MarkingWords::swatchDescription(int i) const
 {
-    return session::swatchDescription(i, say_, say_ ? Names::Latin : Names::Cyrillic);
+    const int p = marking::palette(i);
+    if (p < 0)
+        return {};
+    const marking::Palette& run = marking::kPalettes[p];
+    std::string said;
+    if (run.role == marking::PaletteRole::Month)
+        said = marking(marking::swatchMeaning(i));
+    else if (run.role != marking::PaletteRole::Letter)
+        said = name(marking::swatchMeaning(i));
+    else if (say_)
+        said = word(kSpokenWords, marking::kGroupWord) + ' ' + marking::latinName(marking::tag(i));
+    else
+        said = marking::spokenLetterMeaning(marking::tag(i));
+    std::string place = word(kGuideWords, kSwatchPlace);
+    for (const auto& [mark, number] : {std::pair{"%1", i - run.first + 1}, std::pair{"%2", run.count()}}) {
+        const auto at = place.find(mark);
+        if (at != std::string::npos)
+            place.replace(at, 2, std::to_string(number));
+    }
+    return said + ", " + place;
 }
 
 std::string MarkingWords::dot(const marking::MarkingState& state, int k) const

@@ -15,6 +15,11 @@
 
 namespace ormis::session {
 
+// The contexts the marking's words are translated in, beside those of the record's words.
+inline constexpr char kMarkingWords[] = "Marking";
+inline constexpr char kGuideWords[] = "WindowGuide";
+inline constexpr char kSwatchPlace[] = "%1 из %2";
+
 class MarkingWords {
 public:
     explicit MarkingWords(Say say = {}) : say_(std::move(say)) {}
@@ -37,7 +42,10 @@ public:
     std::string heading(const marking::Heading& heading) const;
     // What swatch i stands for: a type or letter as a name, a month as a word, a year.
     std::string meaning(int i) const;
-    // What a screen reader hears after swatch i's colour: "КТ503, 8 из 11".
+    // What a screen reader hears of swatch i after its colour: its meaning in words a reader
+    // neither drops nor mistakes for a syllable, and its place in the palette. "КТ503, 8 из 11",
+    // "группа бэ, 2 из 11", "май, 5 из 12"; translated, the letters keep their Latin names:
+    // "group G, 2 of 11". Empty for an index that is no swatch.
     std::string swatchDescription(int i) const;
     // Dot k as a screen reader names it; what the dots compose with whether the database has it.
     std::string dot(const marking::MarkingState& state, int k) const;
