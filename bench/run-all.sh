@@ -30,10 +30,13 @@ cd "$build"
 echo "== start-up =="
 "$build/bench/startup_probe" "$rounds" -- "$build/bench/bare_window" '{W}' '{H}' -- "$build/ormis" 2>"$work/startup.log" ||
     { cat "$work/startup.log" >&2; exit 1; }
-echo "-- beside a bare window that draws one line of text, which a window of text cannot do without;"
-echo "   the aim: the first frame within 1.10 times this floor"
+echo "-- beside a bare window that draws one line of text in the default font"
 "$build/bench/startup_probe" "$rounds" -- "$build/bench/bare_window" '{W}' '{H}' 'Параметры транзистора КТ502А' \
     -- "$build/ormis" 2>"$work/startup.log" || { cat "$work/startup.log" >&2; exit 1; }
+echo "-- beside a bare window that draws that line in each face and size of the window's first frame,"
+echo "   which a window in those fonts cannot do without; the aim: the first frame within 1.10 times this floor"
+"$build/bench/startup_probe" "$rounds" -- "$build/bench/bare_window" '{W}' '{H}' 'Параметры транзистора КТ502А' \
+    --design-faces -- "$build/ormis" 2>"$work/startup.log" || { cat "$work/startup.log" >&2; exit 1; }
 echo
 echo "== a choice =="
 "$build/bench/choice_latency" "$rounds"
