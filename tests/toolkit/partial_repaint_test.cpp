@@ -158,3 +158,67 @@ TEST_F(Surface, AChangeRedrawsItsOwnPlaceOnly)
             << spy.region.boundingRect().width() << "x" << spy.region.boundingRect().height();
     }
 }
+
+// A pane paints the boxes inside it, as each would paint itself over it in turn: a box shown or
+// hidden while the pane is hidden appears or stays away with the pane's show, and a box's colour
+// or place changed while the pane is open reaches the screen.
+TEST_F(Surface, ABoxInsideAPaneIsOnTheScreenAsItsOwnSettingsSay)
+{
+    picture.setVisible(false);
+    PictureBox pane{form};
+    PictureBox first{form};
+    PictureBox second{form};
+    pane.move(4500, 300, 900, 1200);
+    pane.setBackColor(0xC0C0C0);
+    first.placeInside(pane);
+    second.placeInside(pane);
+    first.move(4560, 360, 600, 300);
+    second.move(4560, 750, 600, 300);
+    first.setBackColor(0x0000FF);
+    second.setBackColor(0x00FF00);
+    pane.setVisible(false);
+    QCoreApplication::processEvents();
+    const auto onScreen = [&](float x, float y) {
+        // A show posts its update, which posts the repaint.
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        const QImage image = form.widget()->backingStore()->handle()->toImage();
+        const double ratio = form.widget()->devicePixelRatioF();
+        return QColor(image.pixel(int(x / 15 * ratio), int(y / 15 * ratio)));
+    };
+    const QColor paneColour = toQColor(0xC0C0C0), border(64, 64, 64);
+    // Pixels (twips) inside each box, on the first box's border, and on the pane between them.
+    const float firstX = 4800, firstY = 500, secondY = 900, between = 700, firstEdgeY = 360;
+
+    second.setVisible(false);
+    pane.setVisible(true);
+    EXPECT_EQ(onScreen(firstX, firstY), toQColor(0x0000FF));
+    EXPECT_EQ(onScreen(firstX, firstEdgeY), border);
+    EXPECT_EQ(onScreen(firstX, between), paneColour);
+    EXPECT_EQ(onScreen(firstX, secondY), paneColour) << "hidden while the pane was";
+    EXPECT_FALSE(second.widget()->isVisible());
+
+    pane.setVisible(false);
+    first.setVisible(false);
+    second.setVisible(true);
+    pane.setVisible(true);
+    EXPECT_EQ(onScreen(firstX, firstY), paneColour) << "hidden while the pane was";
+    EXPECT_FALSE(first.widget()->isVisible());
+    EXPECT_EQ(onScreen(firstX, secondY), toQColor(0x00FF00)) << "shown while the pane was hidden";
+    EXPECT_TRUE(second.widget()->isVisible());
+    ormis::test::expectScreenAsFullRedraw(*form.widget());
+
+    second.setBackColor(0xFF0000);
+    EXPECT_EQ(onScreen(firstX, secondY), toQColor(0xFF0000)) << "a new colour with the pane open";
+    second.setTop(360);
+    EXPECT_EQ(onScreen(firstX, firstY), toQColor(0xFF0000)) << "its new place";
+    EXPECT_EQ(onScreen(firstX, secondY), paneColour) << "its old place";
+    second.refresh();
+    ormis::test::expectScreenAsFullRedraw(*form.widget());
+    first.setVisible(true);
+    first.zOrder();
+    EXPECT_EQ(onScreen(firstX, firstY), toQColor(0x0000FF)) << "the box in front over the other";
+    pane.setVisible(false);
+    EXPECT_EQ(onScreen(firstX, firstY), form.widget()->palette().color(QPalette::Window));
+    ormis::test::expectScreenAsFullRedraw(*form.widget());
+}
