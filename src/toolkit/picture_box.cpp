@@ -32,6 +32,9 @@ QRect PictureBox::paintedRect() const
 
 void PictureBox::update()
 {
+    // Nothing of a box inside a hidden container is on the screen.
+    if (const WindowedControl* pane = container(); pane && pane->widget() && !pane->widget()->isVisible())
+        return;
     if (PictureBoxWidget* by = painter())
         by->update(paintedRect());
 }
@@ -101,7 +104,7 @@ void PictureBox::placeInside(PictureBox& pane)
 void PictureBox::zOrder()
 {
     WindowedControl::zOrder();
-    if (widget() && painter() != widget())
+    if (container())
         update();
 }
 
@@ -109,7 +112,7 @@ void PictureBox::zOrder()
 void PictureBox::visibilityChanged()
 {
     WindowedControl::visibilityChanged();
-    if (widget() && painter() != widget())
+    if (container())
         update();
     if (!container() || (container()->widget() && container()->widget()->isVisible()))
         form().boxesChanged();
