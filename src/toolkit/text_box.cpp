@@ -26,13 +26,20 @@ QLineEdit* TextBox::lineEdit() const { return box(); }
 
 TextBoxWidget* TextBox::box() const { return static_cast<TextBoxWidget*>(widget()); }
 
+// Qt tells a screen reader of every assignment, the same name or description as before too; a
+// lookup makes six of each, mostly to what the lines had.
 void TextBox::setSpoken(const QString& name, const QString& text)
 {
-    lineEdit()->setAccessibleName(name);
+    if (name != lineEdit()->accessibleName())
+        lineEdit()->setAccessibleName(name);
     box()->setSpokenText(text);
 }
 
-void TextBox::setAccessibleDescription(const QString& text) { lineEdit()->setAccessibleDescription(text); }
+void TextBox::setAccessibleDescription(const QString& text)
+{
+    if (text != lineEdit()->accessibleDescription())
+        lineEdit()->setAccessibleDescription(text);
+}
 
 QString TextBox::text() const { return lineEdit()->text(); }
 
