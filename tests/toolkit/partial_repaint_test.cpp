@@ -222,3 +222,33 @@ TEST_F(Surface, ABoxInsideAPaneIsOnTheScreenAsItsOwnSettingsSay)
     EXPECT_EQ(onScreen(firstX, firstY), form.widget()->palette().color(QPalette::Window));
     ormis::test::expectScreenAsFullRedraw(*form.widget());
 }
+
+// A caption that changes some of its letters repaints those, old and new, once both captions
+// have been drawn; what is on the screen is still each control drawn in turn, whatever the
+// alignment, and whatever shares the pixels.
+TEST_F(Surface, ACaptionRepaintsTheLettersThatChange)
+{
+    picture.setVisible(false);
+    label.move(2400, 2250, 1800, 300);  // over the dot's left half
+    QCoreApplication::processEvents();
+    for (const Alignment alignment : {Alignment::left, Alignment::centre, Alignment::right}) {
+        label.setAlignment(alignment);
+        for (int round = 0; round < 2; ++round)
+            for (const char* caption : {"КТ502А", "КТ503А", "КТ3102Л(И)", "КТ502Б", "КТ 502А", "КТ502А"}) {
+                SCOPED_TRACE(caption);
+                label.setCaption(QString::fromUtf8(caption));
+                expectScreenAsDrawnInTurn(form);
+            }
+    }
+    label.setAlignment(Alignment::left);
+    label.setCaption(QString::fromUtf8("КТ502А"));
+    QCoreApplication::processEvents();
+    ormis::test::RepaintSpy spy(*form.widget());
+    label.setCaption(QString::fromUtf8("КТ503А"));
+    QCoreApplication::processEvents();
+    const QRectF text = label.textRect(form.widget()->devicePixelRatioF());
+    ASSERT_FALSE(spy.region.isEmpty());
+    EXPECT_GT(spy.region.boundingRect().left(), text.left() + text.width() / 3) << "КТ50 stays";
+    EXPECT_LT(spy.region.boundingRect().right(), text.right()) << "А stays";
+    expectScreenAsDrawnInTurn(form);
+}
