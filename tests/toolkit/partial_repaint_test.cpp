@@ -252,3 +252,48 @@ TEST_F(Surface, ACaptionRepaintsTheLettersThatChange)
     EXPECT_LT(spy.region.boundingRect().right(), text.right()) << "А stays";
     expectScreenAsDrawnInTurn(form);
 }
+
+// The focus ring round a dot, drawn once over some pixels, is taken back where the pixels
+// beneath it are the same again: the screen is what drawing the ring over them gives, as the
+// focus goes back and forth between two dots and a dot's colour changes under its ring.
+TEST_F(Surface, ARingRoundADotIsWhatDrawingItGivesOverWhatIsBeneath)
+{
+    picture.setVisible(false);
+    Shape other{form};
+    other.move(4200, 2400, 300, 300);
+    other.setShape(ShapeKind::circle);
+    other.setFillStyle(FillStyle::solid);
+    other.setFillColor(0xFF00FF);
+    dot.setTabStop(true);
+    other.setTabStop(true);
+    form.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+    dot.focusStop()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.widget()->windowHandle(), Qt::Key_Control);  // the keyboard in use shows the ring
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"the first dot ringed", [] {}},
+        {"the other dot", [&] { other.focusStop()->setFocus(Qt::TabFocusReason); }},
+        {"the first again", [&] { dot.focusStop()->setFocus(Qt::TabFocusReason); }},
+        {"its colour changed under the ring", [&] { dot.setFillColor(0x0000FF); }},
+        {"the other again", [&] { other.focusStop()->setFocus(Qt::TabFocusReason); }},
+        {"the first over its new colour", [&] { dot.focusStop()->setFocus(Qt::TabFocusReason); }},
+        {"its old colour back", [&] { dot.setFillColor(0xFF00FF); }},
+        {"away and back", [&] {
+             other.focusStop()->setFocus(Qt::TabFocusReason);
+             QCoreApplication::processEvents();
+             dot.focusStop()->setFocus(Qt::TabFocusReason);
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        ormis::test::expectScreenAsFullRedraw(*form.widget());
+    }
+    // Two pixels left of the dot's edge (3000 twips, 200 pixels), level with its centre.
+    const QImage onScreen = form.widget()->backingStore()->handle()->toImage();
+    const double ratio = form.widget()->devicePixelRatioF();
+    EXPECT_NE(QColor(onScreen.pixel(int(198 * ratio), int(170 * ratio))), form.widget()->palette().color(QPalette::Window))
+        << "the ring is there";
+}
