@@ -59,7 +59,9 @@ void TextBox::setToolTipText(const QString& text)
     if (text == toolTip_)
         return;
     toolTip_ = text;
-    lineEdit()->setToolTip(wrappedForTooltip(text));
+    // A lookup sets the six tips of a record shown before: each is broken into lines once.
+    const QString* wrapped = wrappedTips_.find(text);
+    lineEdit()->setToolTip(wrapped ? *wrapped : wrappedTips_.keep(text, wrappedForTooltip(text)));
 }
 
 void TextBox::setFont(const QFont& font)
