@@ -9,6 +9,7 @@
 #include "marking/swatch_table.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/tab_chain.h"
+#include "window/interface_language.h"
 #include "window/package_drawing.h"
 #include "window/shown_text.h"
 
@@ -300,6 +301,7 @@ std::array<toolkit::TextBox*, 6> Form1::parameterBoxes() const
 
 void Form1::setParameterLines(const session::Lines& lines)
 {
+    shownRecord_.reset();
     const auto boxes = parameterBoxes();
     for (std::size_t i = 0; i < lines.size(); ++i)
         boxes[i]->setText(QString::fromStdString(lines[i]));
@@ -310,8 +312,14 @@ void Form1::setParameterLines(const session::Lines& lines)
 // and on a line only what is true of that line.
 void Form1::showRecord(const lookup::Record& record)
 {
+    // Most names a choice composes on the way to the one wanted are in no record, and each
+    // lookup shows its record again: the lines, their tips and what is heard of them stay.
+    const window::Language language = window::interfaceLanguage();
+    if (shownRecord_ && shownRecord_->first == record && shownRecord_->second == language)
+        return;
     const session::Say say = window::shownWords();
     setParameterLines(session::shownLines(record, say));
+    shownRecord_.emplace(record, language);
     const auto boxes = parameterBoxes();
     // A reader reads a line by its text, in flat review too, so the text holds the quantity;
     // a name besides would be heard twice on every Tab.

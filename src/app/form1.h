@@ -10,6 +10,7 @@
 #include "session/record_words.h"
 #include "session/session.h"
 #include "session/session_view.h"
+#include "text/message_language.h"
 #include "window/element_table.h"
 #include "window/form1_controls.h"
 #include "window/palette_panels.h"
@@ -23,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace ormis::app {
 
@@ -132,6 +134,8 @@ private:
     std::unique_ptr<WindowGuide> guide_;
     // Ctrl+C and the context menu.
     std::unique_ptr<AnswerCopy> copy_;
+    // The record the lines show, in the language they show it in; none after lines set otherwise.
+    std::optional<std::pair<lookup::Record, text::Language>> shownRecord_;
     // The palette the press being handled opened; -1 for none.
     int openedByPress_ = -1;
 };

@@ -33,6 +33,12 @@ void GraphicControl::invalidate()
     drawnArea_ = area;
 }
 
+void GraphicControl::invalidatePart(const QRectF& part)
+{
+    form().graphicChanged(*this, part);
+    drawnArea_ = paintedArea(form().widget()->devicePixelRatioF());
+}
+
 void GraphicControl::geometryChanged()
 {
     invalidate();

@@ -55,6 +55,9 @@ protected:
     // Has the form redraw where the control was drawn and where it is drawn now, with whatever
     // overlaps either; the rest of the surface stays as it is. Called after every change that shows.
     void invalidate();
+    // The same where the control knows that only part of what it draws changed: the rest of the
+    // pixels it drew are the ones it draws now.
+    void invalidatePart(const QRectF& part);
 
 private:
     QString toolTip_;

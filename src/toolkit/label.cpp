@@ -8,9 +8,13 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QGlyphRun>
 #include <QTextLayout>
+#include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ormis::toolkit {
 
@@ -24,9 +28,15 @@ void Label::setCaption(const QString& caption)
 {
     if (caption == caption_)
         return;
-    caption_ = caption;
+    const QString before = std::exchange(caption_, caption);
+    const QFont fontBefore = drawnFont_;
+    const QRectF boxBefore = pixelRect(form().widget()->devicePixelRatioF());
     fitText();
-    invalidate();
+    // A heading or a marking changes a few letters of its name: the rest stays on the screen.
+    if (const std::optional<QRectF> part = changedPart(before, fontBefore, boxBefore))
+        invalidatePart(*part);
+    else
+        invalidate();
     form().notifyAccessible(*this, QAccessible::NameChanged);
     // The handler may assign the caption again; it sees this caption already in place.
     if (change_)
@@ -186,6 +196,7 @@ void Label::paint(QPainter& painter, double dpr) const
     // КТ3102Л(И)", is a few pixels wider than the heading's box, and wrapping would push
     // the name onto a second line below the box.
     if (const QTextLayout* layout = laidOut(painter)) {
+        lastLaidOut_.emplace(painter.font(), painter.device() ? painter.device()->logicalDpiY() : 0);
         const QTextLine line = layout->lineAt(0);
         const double advance = line.horizontalAdvance();
         const double left = alignment_ == Alignment::centre ? (r.width() - advance) / 2
@@ -200,6 +211,72 @@ void Label::paint(QPainter& painter, double dpr) const
         painter.drawText(r, int(flags) | Qt::TextDontClip | Qt::TextSingleLine, caption_);
     }
     painter.restore();
+}
+
+const std::vector<Label::Glyph>& Label::glyphsOf(const LaidOut& laidOut)
+{
+    if (!laidOut.glyphs) {
+        std::vector<Glyph> glyphs;
+        for (const QGlyphRun& run : laidOut.layout->glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
+                glyphs.push_back({font, indexes[i], positions[i], font.boundingRect(indexes[i])});
+        }
+        laidOut.glyphs = std::move(glyphs);
+    }
+    return *laidOut.glyphs;
+}
+
+// The glyphs the two captions share at the start and at the end, in the same font and at the same
+// place on the screen, are drawn as they are: what changes is the ink of the others, old and new.
+std::optional<QRectF> Label::changedPart(const QString& before, const QFont& fontBefore, const QRectF& boxBefore) const
+{
+    const double dpr = form().widget()->devicePixelRatioF();
+    const QRectF box = pixelRect(dpr);
+    if (!visible() || !lastLaidOut_ || drawnFont_ != fontBefore || box != boxBefore || backColor_ ||
+        drawnFont_.underline() || drawnFont_.overline() || drawnFont_.strikeOut())
+        return std::nullopt;
+    const LaidOut* old = layouts_.find(before);
+    const LaidOut* now = layouts_.find(caption_);
+    const auto asLastDrawn = [&](const LaidOut* l) {
+        return l && l->dpi == lastLaidOut_->second && l->layout->font() == lastLaidOut_->first;
+    };
+    if (!asLastDrawn(old) || !asLastDrawn(now))
+        return std::nullopt;
+    // Each line's origin, as paint() places it.
+    const auto origin = [&](const LaidOut& l) {
+        const double advance = l.layout->lineAt(0).horizontalAdvance();
+        const double left = alignment_ == Alignment::centre ? (box.width() - advance) / 2
+            : alignment_ == Alignment::right                ? box.width() - advance
+                                                            : 0;
+        return QPointF(box.x() + left, box.y());
+    };
+    const std::vector<Glyph>& a = glyphsOf(*old);
+    const std::vector<Glyph>& b = glyphsOf(*now);
+    const QPointF originA = origin(*old), originB = origin(*now);
+    const auto same = [&](const Glyph& x, const Glyph& y) {
+        return x.index == y.index && x.at + originA == y.at + originB && x.font == y.font;
+    };
+    std::size_t head = 0;
+    while (head < a.size() && head < b.size() && same(a[head], b[head]))
+        ++head;
+    std::size_t tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head && same(a[a.size() - 1 - tail], b[b.size() - 1 - tail]))
+        ++tail;
+    QRectF part;
+    for (std::size_t i = head; i < a.size() - tail; ++i)
+        part |= a[i].ink.translated(a[i].at + originA);
+    for (std::size_t i = head; i < b.size() - tail; ++i)
+        part |= b[i].ink.translated(b[i].at + originB);
+    if (part.isEmpty())
+        return QRectF();
+    // The ink's box as the font engine measures it, a pixel wider for hinting; the line's whole
+    // height, as the label may paint it.
+    const QRectF area = paintedArea(dpr);
+    return QRectF(QPointF(part.left() - 1, std::min(part.top(), area.top())),
+                  QPointF(part.right() + 1, std::max(part.bottom(), area.bottom())));
 }
 
 // The line as QPainter::drawText lays out a single line left to right: in the painter's font
@@ -228,7 +305,7 @@ const QTextLayout* Label::laidOut(const QPainter& painter) const
     line.setLineWidth(0x01000000);
     line.setPosition(QPointF(0, 0));
     layout->endLayout();
-    return layouts_.keep(caption_, {dpi, std::move(layout)}).layout.get();
+    return layouts_.keep(caption_, {dpi, std::move(layout), std::nullopt}).layout.get();
 }
 
 }  // namespace ormis::toolkit

@@ -7,6 +7,8 @@
 #include "toolkit/text_memo.h"
 
 #include <QFont>
+#include <QPointF>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
 
@@ -15,6 +17,8 @@ class QTextLayout;
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace ormis::toolkit {
 
@@ -87,10 +91,24 @@ private:
     // The caption laid out in the painter's font, remembered per caption: shaping it again at
     // every repaint was a quarter of a choice's work. Null where drawText has to lay it out.
     const QTextLayout* laidOut(const QPainter& painter) const;
+    // Each glyph of a laid out caption: its font, its index there, where its origin lies in the
+    // layout and the box of its ink about that origin.
+    struct Glyph {
+        QRawFont font;
+        quint32 index = 0;
+        QPointF at;
+        QRectF ink;
+    };
     struct LaidOut {
         int dpi = 0;
         std::shared_ptr<QTextLayout> layout;
+        mutable std::optional<std::vector<Glyph>> glyphs;  // made when first compared
     };
+    static const std::vector<Glyph>& glyphsOf(const LaidOut& laidOut);
+    // Where the caption before and the caption now differ on the screen, when both were laid out
+    // for the last repaint's font and device and are drawn in the same box and font; nothing
+    // where that cannot be told.
+    std::optional<QRectF> changedPart(const QString& before, const QFont& fontBefore, const QRectF& boxBefore) const;
 
     QString caption_;
     std::function<void()> change_;
@@ -101,6 +119,8 @@ private:
     Measured measured_;
     TextMemo<CaptionSize> ownFontSizes_;
     mutable TextMemo<LaidOut> layouts_;
+    // The painter's font and device resolution of the last repaint that drew a kept layout.
+    mutable std::optional<std::pair<QFont, int>> lastLaidOut_;
     Colour foreColor_ = 0;
     std::optional<Colour> backColor_;
 };

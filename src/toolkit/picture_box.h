@@ -13,6 +13,8 @@
 
 namespace ormis::toolkit {
 
+class PictureBoxWidget;
+
 class PictureBox : public WindowedControl {
 public:
     explicit PictureBox(Form& form, int index = -1, LayerPlacement placement = LayerPlacement::front);
@@ -53,10 +55,19 @@ public:
     // and size; hidden, behind the other windowed controls.
     std::unique_ptr<PictureBox> loadCopy(int index) const;
 
+    void refresh() override;
+    void zOrder() override;
+
 protected:
     void visibilityChanged() override;
+    void geometryChanged() override;
 
 private:
+    // The widget that paints the box: its own, or its container's for a box inside another.
+    PictureBoxWidget* painter() const;
+    QRect paintedRect() const;
+    void update();
+
     Colour backColor_ = systemColour(SystemColour::buttonFace);
     Colour foreColor_ = 0;
     QString toolTip_;

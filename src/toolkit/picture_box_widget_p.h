@@ -4,6 +4,10 @@
 
 #include <QWidget>
 
+QT_BEGIN_NAMESPACE
+class QPainter;
+QT_END_NAMESPACE
+
 namespace ormis::toolkit {
 
 class PictureBox;
@@ -13,6 +17,9 @@ public:
     explicit PictureBoxWidget(PictureBox& owner);
 
     PictureBox& owner() const { return owner_; }
+    // A box inside another box is painted by it.
+    bool paintedByContainer() const;
+    void paintWithContents(QPainter& painter, const QPoint& at) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -26,13 +26,20 @@ QLineEdit* TextBox::lineEdit() const { return box(); }
 
 TextBoxWidget* TextBox::box() const { return static_cast<TextBoxWidget*>(widget()); }
 
+// Qt tells a screen reader of every assignment, the same name or description as before too; a
+// lookup makes six of each, mostly to what the lines had.
 void TextBox::setSpoken(const QString& name, const QString& text)
 {
-    lineEdit()->setAccessibleName(name);
+    if (name != lineEdit()->accessibleName())
+        lineEdit()->setAccessibleName(name);
     box()->setSpokenText(text);
 }
 
-void TextBox::setAccessibleDescription(const QString& text) { lineEdit()->setAccessibleDescription(text); }
+void TextBox::setAccessibleDescription(const QString& text)
+{
+    if (text != lineEdit()->accessibleDescription())
+        lineEdit()->setAccessibleDescription(text);
+}
 
 QString TextBox::text() const { return lineEdit()->text(); }
 
@@ -52,7 +59,9 @@ void TextBox::setToolTipText(const QString& text)
     if (text == toolTip_)
         return;
     toolTip_ = text;
-    lineEdit()->setToolTip(wrappedForTooltip(text));
+    // A lookup sets the six tips of a record shown before: each is broken into lines once.
+    const QString* wrapped = wrappedTips_.find(text);
+    lineEdit()->setToolTip(wrapped ? *wrapped : wrappedTips_.keep(text, wrappedForTooltip(text)));
 }
 
 void TextBox::setFont(const QFont& font)

@@ -71,6 +71,7 @@ private:
     QString toolTip_;
     QFont font_;
     TextMemo<double> ownFontWidths_;
+    TextMemo<QString> wrappedTips_;
     // Where the line of text starts and where the box's end cuts it, in the widget's pixels;
     // asked of the style again only when the box, its frame or the window change.
     int lineLeft_ = 0;

@@ -76,10 +76,28 @@ void WindowedControl::geometryChanged()
         inside->geometryChanged();
 }
 
+// Inside a container that is hidden a control is out of sight whatever its own setting, and Qt
+// sends a widget hidden or shown there its events all the same: the setting waits for the
+// container's show. A palette closes and opens its twelve swatches with its panel.
 void WindowedControl::visibilityChanged()
 {
-    if (widget_)
-        widget_->setVisible(visible());
+    if (!widget_ || (container_ && container_->widget_ && container_->widget_->isHidden()))
+        return;
+    if (visible())
+        followedByContained();
+    widget_->setVisible(visible());
+}
+
+// Before the container shows, while it is still hidden, where a contained control's own setting
+// changed meanwhile.
+void WindowedControl::followedByContained()
+{
+    for (WindowedControl* inside : contained_)
+        if (inside->widget_ && inside->widget_->isHidden() == inside->visible()) {
+            if (inside->visible())
+                inside->followedByContained();
+            inside->widget_->setVisible(inside->visible());
+        }
 }
 
 }  // namespace ormis::toolkit

@@ -38,6 +38,9 @@ protected:
     void visibilityChanged() override;
 
 private:
+    // The contained controls' widgets set as the controls are, before this one shows.
+    void followedByContained();
+
     QPointer<QWidget> widget_;
     WindowedControl* container_ = nullptr;
     std::vector<WindowedControl*> contained_;

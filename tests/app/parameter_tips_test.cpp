@@ -110,6 +110,52 @@ TEST(ParameterTips, ANameWithoutARecordLeavesNoTipOfThePreviousOne)
     EXPECT_EQ(boxes(w)[0]->toolTip(), q(kAbout));
 }
 
+// A lookup leaves the lines alone when it shows the record they show; a record whose lines read
+// the same as the last one's still brings its own tips, and lines set otherwise are set again
+// by the next lookup, though it shows the same record as the one before.
+TEST(ParameterTips, EachRecordShownBringsItsTipsThoughItsLinesReadAsBefore)
+{
+    constexpr char kOther[] = "Другой справочный лист.";
+    ormis::test::ScratchDir dir;
+    const std::array<ormis::jet::Value, 6> values{40.0f, 350.0f, 150.0f, Null{}, 350.0f, std::string("80(-)240")};
+    ormis::test::writeDb(dir / "trans.mdb",
+                         {ormis::test::annotatedTransistor("КТ502А", values, std::string(kRemark), Null{}),
+                          ormis::test::annotatedTransistor("КТ502Б", values, std::string(kOther), Null{})},
+                         ormis::test::annotatedTransistorColumns());
+    RunningWindow w(dir.path());
+    ASSERT_TRUE(w.loaded);
+    const auto b = boxes(w);
+    const auto linesOfA = w.parameterLines();
+    ASSERT_EQ(b[0]->toolTip(), q(kRemark));
+
+    w.pressDot(6);
+    w.clickSwatch(12);
+    ASSERT_EQ(w.heading(), q("Параметры транзистора КТ502Б"));
+    EXPECT_EQ(w.parameterLines(), linesOfA);
+    EXPECT_EQ(b[0]->toolTip(), q(kOther));
+    EXPECT_EQ(b[3]->toolTip(), q("нет данных в источниках\n") + q(kOther));
+    EXPECT_EQ(w.form.controls().text1.toolTipText(), q(kOther));
+
+    w.pressDot(6);
+    w.clickSwatch(13);  // no record
+    ASSERT_EQ(w.heading(), q("Параметры транзистора КТ502В"));
+    ASSERT_EQ(w.parameterLines()[0], q("нет в базе данных"));
+    EXPECT_EQ(b[0]->toolTip(), QString());
+    w.form.setParameterLines({"1", "2", "3", "4", "5", "6"});
+    w.pressDot(6);
+    w.clickSwatch(14);  // no record either
+    ASSERT_EQ(w.heading(), q("Параметры транзистора КТ502Г"));
+    EXPECT_EQ(w.parameterLines()[0], q("нет в базе данных"));
+    EXPECT_EQ(w.parameterLines()[5], w.parameterLines()[1]) << "no line is left as set otherwise";
+
+    w.pressDot(6);
+    w.clickSwatch(11);
+    EXPECT_EQ(w.parameterLines(), linesOfA);
+    EXPECT_EQ(b[0]->toolTip(), q(kRemark));
+    EXPECT_EQ(spoken(b[0]), q("Напряжение коллектор-эмиттер, 40 вольт"));
+    EXPECT_EQ(b[3]->accessibleDescription(), q("нет данных в источниках"));
+}
+
 // The seven columns of a trans.mdb from before remark and source: the same lines, no
 // tooltip anywhere, and no error.
 TEST(ParameterTips, AnOlderDatabaseShowsNoTooltipsAndRaisesNothing)

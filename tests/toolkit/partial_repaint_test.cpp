@@ -158,3 +158,142 @@ TEST_F(Surface, AChangeRedrawsItsOwnPlaceOnly)
             << spy.region.boundingRect().width() << "x" << spy.region.boundingRect().height();
     }
 }
+
+// A pane paints the boxes inside it, as each would paint itself over it in turn: a box shown or
+// hidden while the pane is hidden appears or stays away with the pane's show, and a box's colour
+// or place changed while the pane is open reaches the screen.
+TEST_F(Surface, ABoxInsideAPaneIsOnTheScreenAsItsOwnSettingsSay)
+{
+    picture.setVisible(false);
+    PictureBox pane{form};
+    PictureBox first{form};
+    PictureBox second{form};
+    pane.move(4500, 300, 900, 1200);
+    pane.setBackColor(0xC0C0C0);
+    first.placeInside(pane);
+    second.placeInside(pane);
+    first.move(4560, 360, 600, 300);
+    second.move(4560, 750, 600, 300);
+    first.setBackColor(0x0000FF);
+    second.setBackColor(0x00FF00);
+    pane.setVisible(false);
+    QCoreApplication::processEvents();
+    const auto onScreen = [&](float x, float y) {
+        // A show posts its update, which posts the repaint.
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        const QImage image = form.widget()->backingStore()->handle()->toImage();
+        const double ratio = form.widget()->devicePixelRatioF();
+        return QColor(image.pixel(int(x / 15 * ratio), int(y / 15 * ratio)));
+    };
+    const QColor paneColour = toQColor(0xC0C0C0), border(64, 64, 64);
+    // Pixels (twips) inside each box, on the first box's border, and on the pane between them.
+    const float firstX = 4800, firstY = 500, secondY = 900, between = 700, firstEdgeY = 360;
+
+    second.setVisible(false);
+    pane.setVisible(true);
+    EXPECT_EQ(onScreen(firstX, firstY), toQColor(0x0000FF));
+    EXPECT_EQ(onScreen(firstX, firstEdgeY), border);
+    EXPECT_EQ(onScreen(firstX, between), paneColour);
+    EXPECT_EQ(onScreen(firstX, secondY), paneColour) << "hidden while the pane was";
+    EXPECT_FALSE(second.widget()->isVisible());
+
+    pane.setVisible(false);
+    first.setVisible(false);
+    second.setVisible(true);
+    pane.setVisible(true);
+    EXPECT_EQ(onScreen(firstX, firstY), paneColour) << "hidden while the pane was";
+    EXPECT_FALSE(first.widget()->isVisible());
+    EXPECT_EQ(onScreen(firstX, secondY), toQColor(0x00FF00)) << "shown while the pane was hidden";
+    EXPECT_TRUE(second.widget()->isVisible());
+    ormis::test::expectScreenAsFullRedraw(*form.widget());
+
+    second.setBackColor(0xFF0000);
+    EXPECT_EQ(onScreen(firstX, secondY), toQColor(0xFF0000)) << "a new colour with the pane open";
+    second.setTop(360);
+    EXPECT_EQ(onScreen(firstX, firstY), toQColor(0xFF0000)) << "its new place";
+    EXPECT_EQ(onScreen(firstX, secondY), paneColour) << "its old place";
+    second.refresh();
+    ormis::test::expectScreenAsFullRedraw(*form.widget());
+    first.setVisible(true);
+    first.zOrder();
+    EXPECT_EQ(onScreen(firstX, firstY), toQColor(0x0000FF)) << "the box in front over the other";
+    pane.setVisible(false);
+    EXPECT_EQ(onScreen(firstX, firstY), form.widget()->palette().color(QPalette::Window));
+    ormis::test::expectScreenAsFullRedraw(*form.widget());
+}
+
+// A caption that changes some of its letters repaints those, old and new, once both captions
+// have been drawn; what is on the screen is still each control drawn in turn, whatever the
+// alignment, and whatever shares the pixels.
+TEST_F(Surface, ACaptionRepaintsTheLettersThatChange)
+{
+    picture.setVisible(false);
+    label.move(2400, 2250, 1800, 300);  // over the dot's left half
+    QCoreApplication::processEvents();
+    for (const Alignment alignment : {Alignment::left, Alignment::centre, Alignment::right}) {
+        label.setAlignment(alignment);
+        for (int round = 0; round < 2; ++round)
+            for (const char* caption : {"КТ502А", "КТ503А", "КТ3102Л(И)", "КТ502Б", "КТ 502А", "КТ502А"}) {
+                SCOPED_TRACE(caption);
+                label.setCaption(QString::fromUtf8(caption));
+                expectScreenAsDrawnInTurn(form);
+            }
+    }
+    label.setAlignment(Alignment::left);
+    label.setCaption(QString::fromUtf8("КТ502А"));
+    QCoreApplication::processEvents();
+    ormis::test::RepaintSpy spy(*form.widget());
+    label.setCaption(QString::fromUtf8("КТ503А"));
+    QCoreApplication::processEvents();
+    const QRectF text = label.textRect(form.widget()->devicePixelRatioF());
+    ASSERT_FALSE(spy.region.isEmpty());
+    EXPECT_GT(spy.region.boundingRect().left(), text.left() + text.width() / 3) << "КТ50 stays";
+    EXPECT_LT(spy.region.boundingRect().right(), text.right()) << "А stays";
+    expectScreenAsDrawnInTurn(form);
+}
+
+// The focus ring round a dot, drawn once over some pixels, is taken back where the pixels
+// beneath it are the same again: the screen is what drawing the ring over them gives, as the
+// focus goes back and forth between two dots and a dot's colour changes under its ring.
+TEST_F(Surface, ARingRoundADotIsWhatDrawingItGivesOverWhatIsBeneath)
+{
+    picture.setVisible(false);
+    Shape other{form};
+    other.move(4200, 2400, 300, 300);
+    other.setShape(ShapeKind::circle);
+    other.setFillStyle(FillStyle::solid);
+    other.setFillColor(0xFF00FF);
+    dot.setTabStop(true);
+    other.setTabStop(true);
+    form.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+    dot.focusStop()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.widget()->windowHandle(), Qt::Key_Control);  // the keyboard in use shows the ring
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"the first dot ringed", [] {}},
+        {"the other dot", [&] { other.focusStop()->setFocus(Qt::TabFocusReason); }},
+        {"the first again", [&] { dot.focusStop()->setFocus(Qt::TabFocusReason); }},
+        {"its colour changed under the ring", [&] { dot.setFillColor(0x0000FF); }},
+        {"the other again", [&] { other.focusStop()->setFocus(Qt::TabFocusReason); }},
+        {"the first over its new colour", [&] { dot.focusStop()->setFocus(Qt::TabFocusReason); }},
+        {"its old colour back", [&] { dot.setFillColor(0xFF00FF); }},
+        {"away and back", [&] {
+             other.focusStop()->setFocus(Qt::TabFocusReason);
+             QCoreApplication::processEvents();
+             dot.focusStop()->setFocus(Qt::TabFocusReason);
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        ormis::test::expectScreenAsFullRedraw(*form.widget());
+    }
+    // Two pixels left of the dot's edge (3000 twips, 200 pixels), level with its centre.
+    const QImage onScreen = form.widget()->backingStore()->handle()->toImage();
+    const double ratio = form.widget()->devicePixelRatioF();
+    EXPECT_NE(QColor(onScreen.pixel(int(198 * ratio), int(170 * ratio))), form.widget()->palette().color(QPalette::Window))
+        << "the ring is there";
+}

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHashFunctions>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -70,7 +72,7 @@ void FocusRing::follow()
     update();
 }
 
-void FocusRing::paintEvent(QPaintEvent*)
+void FocusRing::paintEvent(QPaintEvent* event)
 {
     if (!shown_)
         return;
@@ -80,8 +82,12 @@ void FocusRing::paintEvent(QPaintEvent*)
     // (a palette's swatches come in two heights). An oval's antialiased edge blends with what lies
     // beneath, and is drawn each time.
     const double ratio = devicePixelRatioF();
-    if (round_ || ratio != std::floor(ratio)) {
+    if (ratio != std::floor(ratio)) {
         drawRing(painter);
+        return;
+    }
+    if (round_) {
+        drawRoundRing(painter, *event);
         return;
     }
     const QSize pixels = size() * int(ratio);
@@ -102,6 +108,43 @@ void FocusRing::paintEvent(QPaintEvent*)
         drawn = drawn_.insert(drawn_.end(), {marked_, image});
     }
     painter.drawImage(QPointF(0, 0), drawn->image);
+}
+
+// Each pixel of an antialiased ring is a function of the pixel beneath it and of the ring's
+// coverage there, which its place on the device's pixels fixes: where the window's pixels beneath
+// the whole ring are as they were under a ring of the same place drawn before, the pixels that
+// ring left are the ones drawing gives. A dot ringed again over a colour it had before (a choice
+// by Enter, the keys going back and forth between the dots) takes them back; tracing the two
+// antialiased ovals was half of a choice's instructions.
+void FocusRing::drawRoundRing(QPainter& painter, const QPaintEvent& event)
+{
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
+    const double ratio = devicePixelRatioF();
+    QImage* store = device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    const QRect mine(-offset * int(ratio), size() * int(ratio));
+    // Only a repaint of the whole ring finds the pixels beneath it all in the window's image.
+    if (!store || store->devicePixelRatio() != ratio || !store->rect().contains(mine) ||
+        event.region().rectCount() != 1 || !event.region().boundingRect().contains(rect())) {
+        drawRing(painter);
+        return;
+    }
+    const QImage beneath = store->copy(mine);
+    const std::size_t key = qHashBits(beneath.constBits(), std::size_t(beneath.sizeInBytes()));
+    const auto same = [&](const DrawnOver& d) {
+        return d.key == key && d.marked == marked_ && d.beneath == beneath;
+    };
+    if (const auto it = std::find_if(ringed_.begin(), ringed_.end(), same); it != ringed_.end()) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QRectF(rect()), it->ringed);
+        return;
+    }
+    drawRing(painter);
+    // Enough for the dots of a scheme over every colour of their palettes.
+    constexpr std::size_t kKept = 96;
+    if (ringed_.size() >= kKept)
+        ringed_.erase(ringed_.begin());
+    ringed_.push_back({marked_, key, beneath, store->copy(mine)});
 }
 
 void FocusRing::drawRing(QPainter& painter) const

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstddef>
 #include <vector>
 
 namespace ormis::toolkit {
@@ -26,6 +27,7 @@ protected:
 private:
     void follow();
     void drawRing(QPainter& painter) const;
+    void drawRoundRing(QPainter& painter, const QPaintEvent& event);
 
     QWidget* surface_;
     QPointer<QWidget> target_;
@@ -39,6 +41,14 @@ private:
         QImage image;
     };
     std::vector<DrawnRing> drawn_;
+    // Round rings as the window's pixels were beneath them and as they were left, in device pixels.
+    struct DrawnOver {
+        QRectF marked;
+        std::size_t key = 0;  // of the pixels beneath
+        QImage beneath;
+        QImage ringed;
+    };
+    std::vector<DrawnOver> ringed_;
 };
 
 }  // namespace ormis::toolkit

@@ -11,6 +11,9 @@ ShapeFocusStop::ShapeFocusStop(Shape& shape, QWidget* surface) : QWidget(surface
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::TabFocus);
+    // Nothing to paint: Qt need not send it paint events where the shape beneath is repainted,
+    // nor repaint the surface beneath it when the focus comes or goes (the focus ring marks it).
+    setUpdatesEnabled(false);
 }
 
 void ShapeFocusStop::keyPressEvent(QKeyEvent* event)
