@@ -83,21 +83,18 @@ void WindowedControl::visibilityChanged()
 {
     if (!widget_ || (container_ && container_->widget_ && container_->widget_->isHidden()))
         return;
-    if (visible())
-        followedByContained();
-    widget_->setVisible(visible());
+    showAsSet();
 }
 
-// Before the container shows, while it is still hidden, where a contained control's own setting
-// changed meanwhile.
-void WindowedControl::followedByContained()
+// The contained controls' widgets first, while this one is still hidden, where a contained
+// control's own setting changed meanwhile.
+void WindowedControl::showAsSet()
 {
-    for (WindowedControl* inside : contained_)
-        if (inside->widget_ && inside->widget_->isHidden() == inside->visible()) {
-            if (inside->visible())
-                inside->followedByContained();
-            inside->widget_->setVisible(inside->visible());
-        }
+    if (visible())
+        for (WindowedControl* inside : contained_)
+            if (inside->widget_ && inside->widget_->isHidden() == inside->visible())
+                inside->showAsSet();
+    widget_->setVisible(visible());
 }
 
 }  // namespace ormis::toolkit

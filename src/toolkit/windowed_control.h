@@ -38,8 +38,8 @@ protected:
     void visibilityChanged() override;
 
 private:
-    // The contained controls' widgets set as the controls are, before this one shows.
-    void followedByContained();
+    // The widget set as the control is, and, before it shows, those of the controls inside.
+    void showAsSet();
 
     QPointer<QWidget> widget_;
     WindowedControl* container_ = nullptr;
