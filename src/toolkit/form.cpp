@@ -206,6 +206,8 @@ void Form::leavePointerToSurface(PictureBox& box)
 
 void Form::boxesChanged() { widget_->pointer().boxesChanged(); }
 
+void Form::showWidget(QWidget& widget) { widget_->pointer().show(widget); }
+
 QWidget* Form::pressReceiver(const QMouseEvent& press) const { return widget_->pointer().receiverOf(press); }
 
 void Form::pressSurface(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPointF& pixels)

@@ -125,6 +125,9 @@ public:
     void leavePointerToSurface(PictureBox& box);
     // For the boxes: one was shown or hidden.
     void boxesChanged();
+    // Shows a windowed control's widget; one that leaves the pointer to the surface costs no query
+    // of the pointer to the window system (pointer_router_p.h).
+    void showWidget(QWidget& widget);
     // The widget a press the surface gets goes to: a box there, or the surface itself.
     QWidget* pressReceiver(const QMouseEvent& press) const;
 

@@ -34,6 +34,17 @@ QWidget* topmostBoxAt(const QWidget& parent, const QPoint& p)
     return nullptr;
 }
 
+// The widget and every widget inside it let the pointer through to what lies beneath.
+bool passesPointer(const QWidget& widget)
+{
+    if (!widget.testAttribute(Qt::WA_TransparentForMouseEvents))
+        return false;
+    for (const QObject* child : widget.children())
+        if (child->isWidgetType() && !passesPointer(*static_cast<const QWidget*>(child)))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 // The surface follows the pointer even with no button down, for the boxes' cursors.
@@ -104,6 +115,19 @@ bool PointerRouter::toolTip(const QHelpEvent& event) const
             return true;
         }
     return false;
+}
+
+void PointerRouter::show(QWidget& widget)
+{
+    if (!leavesPointer(&widget) || !passesPointer(widget) || QWidget::mouseGrabber()) {
+        widget.show();
+        return;
+    }
+    if (!grabStandIn_)
+        grabStandIn_ = std::make_unique<QWidget>();
+    grabStandIn_->grabMouse();
+    widget.show();
+    grabStandIn_->releaseMouse();
 }
 
 void PointerRouter::moved(const QPointF& pos) { showCursorAt(pos); }

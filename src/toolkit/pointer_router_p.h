@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 QT_BEGIN_NAMESPACE
 class QHelpEvent;
 class QMouseEvent;
@@ -45,12 +47,21 @@ public:
     // A box was shown or hidden: the cursor follows where the pointer rests.
     void boxesChanged();
 
+    // Shows a widget of the surface. Qt makes up an enter event for a child shown under the pointer
+    // and asks the window system where the pointer is, a round trip to the server at every palette
+    // opened, though the pointer can never enter a box that leaves it to the surface. Qt sends no
+    // such event while another widget holds the mouse grab, so while a box and everything inside it
+    // are shown, a stand-in that never appears holds it: it has no window, so the window system is
+    // not told. Any other widget, or a real grab held, is shown as Qt does.
+    void show(QWidget& widget);
+
 private:
     QWidget* boxAt(const QPointF& pos) const;
     void forward(QWidget& box, QMouseEvent& event);
     void showCursorAt(const QPointF& pos);
 
     QWidget& surface_;
+    std::unique_ptr<QWidget> grabStandIn_;  // made at the first show it serves
     bool holding_ = false;      // a button is down since a press of the surface
     QPointer<QWidget> held_;    // the box that press went to; none for the surface
     bool forwarding_ = false;   // an event the surface handed on comes back to it

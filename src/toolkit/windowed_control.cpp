@@ -94,7 +94,10 @@ void WindowedControl::showAsSet()
         for (WindowedControl* inside : contained_)
             if (inside->widget_ && inside->widget_->isHidden() == inside->visible())
                 inside->showAsSet();
-    widget_->setVisible(visible());
+    if (visible() && widget_->isHidden())
+        form().showWidget(*widget_);
+    else
+        widget_->setVisible(visible());
 }
 
 }  // namespace ormis::toolkit

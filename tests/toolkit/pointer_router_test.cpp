@@ -129,3 +129,25 @@ TEST_F(BoxesInAPane, TheBoxUnderThePointerGivesTheTooltipAndTheCursor)
     EXPECT_EQ(window()->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(restAt(1950, 1800), QString());
 }
+
+// A pane shown is shown with no grab of the mouse held for it: none is left behind, a grab
+// someone else holds (a menu's) stays theirs, and the boxes answer the pointer at once.
+TEST_F(BoxesInAPane, APaneShownLeavesTheMouseGrabAsItWas)
+{
+    pane.setVisible(false);
+    pane.setVisible(true);
+    EXPECT_TRUE(first.widget()->isVisible());
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    press(1950, 1800);
+    release(1950, 1800);
+    EXPECT_EQ(clicks, std::vector<int>{2});
+
+    QWidget menu;
+    menu.show();
+    menu.grabMouse();
+    pane.setVisible(false);
+    pane.setVisible(true);
+    EXPECT_TRUE(second.widget()->isVisible());
+    EXPECT_EQ(QWidget::mouseGrabber(), &menu);
+    menu.releaseMouse();
+}
