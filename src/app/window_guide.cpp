@@ -70,6 +70,7 @@ WindowGuide::WindowGuide(Form1& form) : form_(form)
     window::Form1Controls& ui = form_.controls();
     QWidget* window = ui.form.widget();
     window_ = window;
+    surface_ = &ui.form;
     scheme_ = ui.sw.button();
     auto* f1 = new QShortcut(QKeySequence::HelpContents, window);
     f1->setContext(Qt::WindowShortcut);
@@ -151,14 +152,8 @@ bool WindowGuide::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::MouseMove) {
         const QPointF at = static_cast<QMouseEvent*>(event)->position();
-        QWidget* window = window_;
         const bool hand = overDot(toolkit::pixelsToTwips(at.x()), toolkit::pixelsToTwips(at.y()));
-        if (hand != (window->cursor().shape() == Qt::PointingHandCursor)) {
-            if (hand)
-                window->setCursor(Qt::PointingHandCursor);
-            else
-                window->unsetCursor();
-        }
+        surface_->setSurfaceCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor, at);
     }
     return false;
 }

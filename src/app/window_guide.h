@@ -18,6 +18,7 @@ QT_END_NAMESPACE
 
 namespace ormis::toolkit {
 class AnnouncementLabel;
+class Form;
 }
 namespace ormis::window {
 class HelpWindow;
@@ -56,6 +57,7 @@ private:
 
     Form1& form_;
     QWidget* window_;
+    toolkit::Form* surface_;
     QPushButton* scheme_;
     toolkit::AnnouncementLabel* schemeNews_;
     std::unique_ptr<window::HelpWindow> help_;

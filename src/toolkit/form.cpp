@@ -206,6 +206,11 @@ void Form::leavePointerToSurface(PictureBox& box)
 
 void Form::boxesChanged() { widget_->pointer().boxesChanged(); }
 
+void Form::setSurfaceCursor(Qt::CursorShape shape, const QPointF& pixels)
+{
+    widget_->pointer().setSurfaceCursor(shape, pixels);
+}
+
 void Form::showWidget(QWidget& widget) { widget_->pointer().show(widget); }
 
 QWidget* Form::pressReceiver(const QMouseEvent& press) const { return widget_->pointer().receiverOf(press); }

@@ -125,6 +125,9 @@ public:
     void leavePointerToSurface(PictureBox& box);
     // For the boxes: one was shown or hidden.
     void boxesChanged();
+    // The surface's cursor with the pointer at a point (logical pixels), chosen by the program as
+    // the pointer moves; a box there that shows a cursor of its own keeps it.
+    void setSurfaceCursor(Qt::CursorShape shape, const QPointF& pixels);
     // Shows a windowed control's widget; one that leaves the pointer to the surface costs no query
     // of the pointer to the window system (pointer_router_p.h).
     void showWidget(QWidget& widget);

@@ -132,6 +132,12 @@ void PointerRouter::show(QWidget& widget)
 
 void PointerRouter::moved(const QPointF& pos) { showCursorAt(pos); }
 
+void PointerRouter::setSurfaceCursor(Qt::CursorShape shape, const QPointF& pos)
+{
+    surfaceShape_ = shape;
+    showCursorAt(pos);
+}
+
 // Only a box's cursor shown is put right at once; one that comes under a resting pointer shows
 // at its next move.
 void PointerRouter::boxesChanged()
@@ -157,6 +163,15 @@ void PointerRouter::showCursorAt(const QPointF& pos)
         const QCursor wanted = with->cursor();
         if (window->cursor().shape() != wanted.shape() || wanted.shape() == Qt::BitmapCursor)
             window->setCursor(wanted);
+    } else if (surfaceShape_) {
+        boxCursor_ = false;
+        // The window keeps the shape it was last given: told only of a change.
+        if (surface_.cursor().shape() == *surfaceShape_ && window->cursor().shape() == *surfaceShape_)
+            return;
+        if (*surfaceShape_ == Qt::ArrowCursor)
+            surface_.unsetCursor();
+        else
+            surface_.setCursor(*surfaceShape_);
     } else if (boxCursor_) {
         boxCursor_ = false;
         if (surface_.testAttribute(Qt::WA_SetCursor))

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 QT_BEGIN_NAMESPACE
 class QHelpEvent;
@@ -46,6 +47,10 @@ public:
     void moved(const QPointF& pos);
     // A box was shown or hidden: the cursor follows where the pointer rests.
     void boxesChanged();
+    // The cursor the program wants on the surface with the pointer at pos, where no box there
+    // shows its own. The box's and the surface's are settled in one step: set on the surface
+    // first, the surface's would reach the window system and then give way to the box's.
+    void setSurfaceCursor(Qt::CursorShape shape, const QPointF& pos);
 
     // Shows a widget of the surface. Qt makes up an enter event for a child shown under the pointer
     // and asks the window system where the pointer is, a round trip to the server at every palette
@@ -67,6 +72,7 @@ private:
     bool forwarding_ = false;   // an event the surface handed on comes back to it
     QPointF last_;              // where the pointer was last seen
     bool boxCursor_ = false;    // a box's cursor is shown
+    std::optional<Qt::CursorShape> surfaceShape_;  // the program's, once it has set one
 };
 
 }  // namespace ormis::toolkit

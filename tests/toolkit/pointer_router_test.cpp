@@ -151,3 +151,32 @@ TEST_F(BoxesInAPane, APaneShownLeavesTheMouseGrabAsItWas)
     EXPECT_EQ(QWidget::mouseGrabber(), &menu);
     menu.releaseMouse();
 }
+
+// The program's cursor for the surface and a box's own are settled in one step: the pointer
+// moving from a place where the program shows the hand onto a box with the hand changes nothing
+// on the window, and the box closing under it gives the window the program's cursor there.
+TEST_F(BoxesInAPane, TheSurfacesCursorGivesWayToABoxsWithoutAFlicker)
+{
+    struct CursorChanges : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            count += e->type() == QEvent::CursorChange;
+            return false;
+        }
+    } changes;
+    form.setSurfaceCursor(Qt::PointingHandCursor, QPointF(pixel(6000, 600)));
+    ASSERT_EQ(window()->cursor().shape(), Qt::PointingHandCursor);
+    window()->installEventFilter(&changes);
+    form.setSurfaceCursor(Qt::ArrowCursor, QPointF(pixel(1950, 1800)));
+    QTest::mouseMove(window(), pixel(1950, 1800));
+    EXPECT_EQ(window()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(changes.count, 0) << "no arrow between the two hands";
+
+    boxes.setClickHandler([this](int) { pane.setVisible(false); });
+    press(1950, 1800);
+    release(1950, 1800);
+    EXPECT_EQ(window()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(changes.count, 1);
+    window()->removeEventFilter(&changes);
+}
