@@ -241,8 +241,10 @@ int main(int argc, char* argv[])
     for (int n = 0; n < rounds; ++n) {
         const int p = palettes[n % 2];
         const auto& run = ormis::marking::kPalettes[p];
-        const int i = run.first + (n / 2) % run.count();
         for (const bool byKey : {false, true}) {
+            // Every choice changes the transistor shown: Enter takes a swatch half the palette away
+            // from the press's, which the next round's press moves on from.
+            const int i = run.first + (n / 2 + (byKey ? run.count() / 2 : 0)) % run.count();
             const double f = timed(barePaints, [&] {
                 if (byKey)
                     QTest::keyClick(bareWindow, Qt::Key_Return);
