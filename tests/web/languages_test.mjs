@@ -31,6 +31,26 @@ try {
   for (const [lang, label] of [['en', 'Find by name (Ctrl+F)'], ['ru', 'Найти по обозначению (Ctrl+F)']]) {
     const browser = await launch({ lang });
     try {
+      // The first state, drawn into the page, is already in the browser's language before the
+      // core arrives (held back here), and the other language's copy is gone from the document.
+      {
+        const early = await browser.newPage();
+        await early.setRequestInterception(true);
+        early.on('request', (request) => {
+          if (request.url().endsWith('ormis.wasm')) setTimeout(() => request.continue().catch(() => {}), 1500);
+          else request.continue();
+        });
+        await early.goto(server.url);
+        const first = await early.evaluate(() => ({ ready: !!document.documentElement.dataset.ready,
+          lang: document.documentElement.lang, label: document.querySelector('label[for="find"]').textContent,
+          heading: document.getElementById('heading').textContent,
+          carried: document.querySelectorAll('template[id^="first-"]').length }));
+        check.equal([first.ready, first.lang, first.label, first.carried], [false, lang, label, 0],
+          `${lang}: before the core, the first state is in ${lang} and no other language's copy is left`);
+        check(lang === 'en' ? /^KT502A transistor parameters/.test(first.heading) : /^Параметры транзистора КТ502А/.test(first.heading),
+          `${lang}: the first state's heading is in ${lang}: ${first.heading}`);
+        await early.close();
+      }
       const page = await openPage(browser, server.url);
       check.equal((await texts(page)).lang, lang, `a browser asking for ${lang}: <html lang> is ${lang}`);
       check.equal((await texts(page)).label, label, `${lang}: the page's own words are in ${lang}`);
