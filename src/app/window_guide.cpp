@@ -69,7 +69,6 @@ WindowGuide::WindowGuide(Form1& form) : form_(form)
 {
     window::Form1Controls& ui = form_.controls();
     QWidget* window = ui.form.widget();
-    window_ = window;
     surface_ = &ui.form;
     scheme_ = ui.sw.button();
     auto* f1 = new QShortcut(QKeySequence::HelpContents, window);

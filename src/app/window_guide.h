@@ -56,7 +56,6 @@ private:
     bool overDot(double x, double y) const;
 
     Form1& form_;
-    QWidget* window_;
     toolkit::Form* surface_;
     QPushButton* scheme_;
     toolkit::AnnouncementLabel* schemeNews_;

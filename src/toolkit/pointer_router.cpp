@@ -119,7 +119,9 @@ bool PointerRouter::toolTip(const QHelpEvent& event) const
 
 void PointerRouter::show(QWidget& widget)
 {
-    if (!leavesPointer(&widget) || !passesPointer(widget) || QWidget::mouseGrabber()) {
+    // Qt asks only for a widget shown into a visible parent.
+    const QWidget* parent = widget.parentWidget();
+    if (!parent || !parent->isVisible() || !leavesPointer(&widget) || !passesPointer(widget) || QWidget::mouseGrabber()) {
         widget.show();
         return;
     }

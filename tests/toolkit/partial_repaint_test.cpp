@@ -13,6 +13,15 @@ using namespace ormis::toolkit;
 
 namespace {
 
+// A filled round or oval shape at a place in twips.
+void placeFilled(Shape& shape, int left, int top, int size, ShapeKind kind, Colour colour)
+{
+    shape.move(left, top, size, size);
+    shape.setShape(kind);
+    shape.setFillStyle(FillStyle::solid);
+    shape.setFillColor(colour);
+}
+
 // A shape under a label whose caption runs past its box, a second shape, and a picture box
 // over the first shape's edge.
 struct Surface : ::testing::Test {
@@ -23,10 +32,7 @@ struct Surface : ::testing::Test {
         body.move(600, 600, 1500, 1500);
         body.setFillStyle(FillStyle::solid);
         body.setFillColor(0x808080);
-        dot.move(3000, 2400, 300, 300);
-        dot.setShape(ShapeKind::circle);
-        dot.setFillStyle(FillStyle::solid);
-        dot.setFillColor(0x00FFFF);
+        placeFilled(dot, 3000, 2400, 300, ShapeKind::circle, 0x00FFFF);
         label.move(900, 1200, 600, 300);
         label.setCaption("a caption longer than its box");
         picture.move(1950, 900, 600, 300);
@@ -82,10 +88,7 @@ TEST_F(Surface, KeptDrawingsStayComposedBackToFront)
     picture.setVisible(false);
     // Last made, so above the label and the dot it overlaps.
     Shape over{form};
-    over.move(3150, 2550, 450, 450);
-    over.setShape(ShapeKind::oval);
-    over.setFillStyle(FillStyle::solid);
-    over.setFillColor(0xFFFF00);
+    placeFilled(over, 3150, 2550, 450, ShapeKind::oval, 0xFFFF00);
     QCoreApplication::processEvents();
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"a colour beneath a shape that has not changed", [&] { dot.setFillColor(0x0000FF); }},
@@ -260,10 +263,7 @@ TEST_F(Surface, ARingRoundADotIsWhatDrawingItGivesOverWhatIsBeneath)
 {
     picture.setVisible(false);
     Shape other{form};
-    other.move(4200, 2400, 300, 300);
-    other.setShape(ShapeKind::circle);
-    other.setFillStyle(FillStyle::solid);
-    other.setFillColor(0xFF00FF);
+    placeFilled(other, 4200, 2400, 300, ShapeKind::circle, 0xFF00FF);
     dot.setTabStop(true);
     other.setTabStop(true);
     form.widget()->activateWindow();
