@@ -256,9 +256,9 @@ TEST_F(Surface, ACaptionRepaintsTheLettersThatChange)
     expectScreenAsDrawnInTurn(form);
 }
 
-// The focus ring round a dot, drawn once over some pixels, is taken back where the pixels
-// beneath it are the same again: the screen is what drawing the ring over them gives, as the
-// focus goes back and forth between two dots and a dot's colour changes under its ring.
+// The focus ring round a dot is drawn once and copied: the screen stays what a full redraw gives
+// as the focus goes back and forth between two dots and a dot's colour changes under its ring,
+// and the copy covers nothing but the ring.
 TEST_F(Surface, ARingRoundADotIsWhatDrawingItGivesOverWhatIsBeneath)
 {
     picture.setVisible(false);
@@ -291,9 +291,12 @@ TEST_F(Surface, ARingRoundADotIsWhatDrawingItGivesOverWhatIsBeneath)
             QCoreApplication::processEvents();
         ormis::test::expectScreenAsFullRedraw(*form.widget());
     }
-    // Two pixels left of the dot's edge (3000 twips, 200 pixels), level with its centre.
-    const QImage onScreen = form.widget()->backingStore()->handle()->toImage();
+    // The dot spans pixels 200 to 220 across and 160 to 180 down; its ring's box reaches 4 beyond.
+    const QImage onScreen = form.widget()->backingStore()->handle()->toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage unringed = drawnInTurn(form);
     const double ratio = form.widget()->devicePixelRatioF();
-    EXPECT_NE(QColor(onScreen.pixel(int(198 * ratio), int(170 * ratio))), form.widget()->palette().color(QPalette::Window))
-        << "the ring is there";
+    const auto at = [&](const QImage& image, int x, int y) { return image.pixel(int(x * ratio), int(y * ratio)); };
+    EXPECT_NE(at(onScreen, 198, 170), at(unringed, 198, 170)) << "the ring is there, left of the dot";
+    EXPECT_EQ(at(onScreen, 210, 170), at(unringed, 210, 170)) << "the dot's colour shows inside it";
+    EXPECT_EQ(at(onScreen, 197, 157), at(unringed, 197, 157)) << "the box's corner outside the oval is untouched";
 }

@@ -6,12 +6,12 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QHashFunctions>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace ormis::toolkit {
 namespace {
@@ -72,31 +72,30 @@ void FocusRing::follow()
     update();
 }
 
-void FocusRing::paintEvent(QPaintEvent* event)
+// A ring is drawn once for its place on the device's pixels and then copied. A swatch's is drawn
+// without antialiasing in opaque colours, so its image gives the same pixels; a dot's oval, stroked
+// onto transparent pixels and composed over the window, gives what stroking it there gives but for
+// rounding (at most one level of a channel, on its antialiased edge). Tracing the two antialiased
+// ovals anew was half of a choice by Enter.
+void FocusRing::paintEvent(QPaintEvent*)
 {
     if (!shown_)
         return;
     QPainter painter(this);
-    // A swatch's ring is drawn without antialiasing in opaque colours: each pixel is the ring's or
-    // left as it is, so an image of it gives the same pixels, and every swatch of a size shares one
-    // (a palette's swatches come in two heights). An oval's antialiased edge blends with what lies
-    // beneath, and is drawn each time.
     const double ratio = devicePixelRatioF();
     if (ratio != std::floor(ratio)) {
         drawRing(painter);
         return;
     }
-    if (round_) {
-        drawRoundRing(painter, *event);
-        return;
-    }
     const QSize pixels = size() * int(ratio);
     const auto same = [&](const DrawnRing& d) {
-        return d.image.size() == pixels && d.image.devicePixelRatio() == ratio && d.marked == marked_;
+        return d.round == round_ && d.image.size() == pixels && d.image.devicePixelRatio() == ratio &&
+               d.marked == marked_;
     };
     auto drawn = std::find_if(drawn_.begin(), drawn_.end(), same);
     if (drawn == drawn_.end()) {
-        constexpr std::size_t kKept = 4;
+        // Enough for the dots of every scheme and a palette's two heights of swatch.
+        constexpr std::size_t kKept = 16;
         if (drawn_.size() >= kKept)
             drawn_.erase(drawn_.begin());
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -105,46 +104,9 @@ void FocusRing::paintEvent(QPaintEvent* event)
         QPainter onImage(&image);
         drawRing(onImage);
         onImage.end();
-        drawn = drawn_.insert(drawn_.end(), {marked_, image});
+        drawn = drawn_.insert(drawn_.end(), {marked_, round_, image});
     }
     painter.drawImage(QPointF(0, 0), drawn->image);
-}
-
-// Each pixel of an antialiased ring is a function of the pixel beneath it and of the ring's
-// coverage there, which its place on the device's pixels fixes: where the window's pixels beneath
-// the whole ring are as they were under a ring of the same place drawn before, the pixels that
-// ring left are the ones drawing gives. A dot ringed again over a colour it had before (a choice
-// by Enter, the keys going back and forth between the dots) takes them back; tracing the two
-// antialiased ovals was half of a choice's instructions.
-void FocusRing::drawRoundRing(QPainter& painter, const QPaintEvent& event)
-{
-    QPoint offset;
-    QPaintDevice* device = redirected(&offset);
-    const double ratio = devicePixelRatioF();
-    QImage* store = device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
-    const QRect mine(-offset * int(ratio), size() * int(ratio));
-    // Only a repaint of the whole ring finds the pixels beneath it all in the window's image.
-    if (!store || store->devicePixelRatio() != ratio || !store->rect().contains(mine) ||
-        event.region().rectCount() != 1 || !event.region().boundingRect().contains(rect())) {
-        drawRing(painter);
-        return;
-    }
-    const QImage beneath = store->copy(mine);
-    const std::size_t key = qHashBits(beneath.constBits(), std::size_t(beneath.sizeInBytes()));
-    const auto same = [&](const DrawnOver& d) {
-        return d.key == key && d.marked == marked_ && d.beneath == beneath;
-    };
-    if (const auto it = std::find_if(ringed_.begin(), ringed_.end(), same); it != ringed_.end()) {
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QRectF(rect()), it->ringed);
-        return;
-    }
-    drawRing(painter);
-    // Enough for the dots of a scheme over every colour of their palettes.
-    constexpr std::size_t kKept = 96;
-    if (ringed_.size() >= kKept)
-        ringed_.erase(ringed_.begin());
-    ringed_.push_back({marked_, key, beneath, store->copy(mine)});
 }
 
 void FocusRing::drawRing(QPainter& painter) const

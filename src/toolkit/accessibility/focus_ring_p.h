@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <cstddef>
 #include <vector>
 
 namespace ormis::toolkit {
@@ -27,7 +26,6 @@ protected:
 private:
     void follow();
     void drawRing(QPainter& painter) const;
-    void drawRoundRing(QPainter& painter, const QPaintEvent& event);
 
     QWidget* surface_;
     QPointer<QWidget> target_;
@@ -35,20 +33,13 @@ private:
     QRectF marked_;  // the marked control's drawn rectangle, in this widget's pixels
     bool round_ = false;
     bool shown_ = false;
-    // Rectangular rings as last drawn, for the rectangles they marked.
+    // Rings as last drawn, for the rectangles they marked.
     struct DrawnRing {
         QRectF marked;
+        bool round = false;
         QImage image;
     };
     std::vector<DrawnRing> drawn_;
-    // Round rings as the window's pixels were beneath them and as they were left, in device pixels.
-    struct DrawnOver {
-        QRectF marked;
-        std::size_t key = 0;  // of the pixels beneath
-        QImage beneath;
-        QImage ringed;
-    };
-    std::vector<DrawnOver> ringed_;
 };
 
 }  // namespace ormis::toolkit
