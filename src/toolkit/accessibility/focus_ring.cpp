@@ -76,7 +76,7 @@ void FocusRing::follow()
 // without antialiasing in opaque colours, so its image gives the same pixels; a dot's oval, stroked
 // onto transparent pixels and composed over the window, gives what stroking it there gives but for
 // rounding (at most one level of a channel, on its antialiased edge). Tracing the two antialiased
-// ovals anew was half of a choice by Enter.
+// ovals anew cost a third of a choice by Enter.
 void FocusRing::paintEvent(QPaintEvent*)
 {
     if (!shown_)
