@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
