@@ -47,9 +47,8 @@ Result<std::vector<std::string>> Database::tableNames(bool includeSystem) const
 
 Result<Table> Database::openTable(std::string_view name) const
 {
-    const std::u32string wanted = text::foldedName(name);
     for (const auto& entry : state_->tables) {
-        if (text::foldedName(entry.name) != wanted)
+        if (!text::sameName(entry.name, name))
             continue;
         auto table = loadTable(*state_, entry.name, entry.definitionPage);
         if (!table)

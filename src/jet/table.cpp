@@ -11,10 +11,9 @@ const std::vector<Column>& Table::columns() const { return table_->definition.co
 
 std::optional<std::size_t> Table::findColumn(std::string_view name) const
 {
-    const std::u32string wanted = text::foldedName(name);
     const auto& columns = table_->definition.columns;
     for (std::size_t i = 0; i < columns.size(); ++i)
-        if (text::foldedName(columns[i].name) == wanted)
+        if (text::sameName(columns[i].name, name))
             return i;
     return std::nullopt;
 }

@@ -24,6 +24,9 @@ TEST(NameMatching, CaseIsIgnoredAsAccessIgnoresIt)
         {"ÉTÉ", "été", true},
         {"ΣΙΓΜΑ", "σιγμα", true},
         {"Uke", "Uk", false},
+        {"Uk", "Uke", false},
+        {"Ú\xFF", "ú\xC3", true},  // a malformed byte is U+FFFD, whichever byte it is
+        {"Uk\xC3", "Uk", false},
         {"КТ", "KT", false},  // Cyrillic against Latin look-alikes
         {"", "", true},
     };
