@@ -21,6 +21,11 @@ bool sameBytes(const void* a, const void* b, std::size_t n) { return n == 0 || s
 // Data pages read with one call when the usage map lists them in file order.
 constexpr std::uint32_t kReadAheadPages = 32;
 
+// A table up to this size keeps its data pages between walks. A lookup walks the whole table
+// for a name it lacks, and reading the pages again each time (three reads, 70 KB, for the
+// bundled file) cost more than comparing every name on them.
+constexpr std::size_t kKeptTableBytes = std::size_t{1} << 20;
+
 }  // namespace
 
 Cursor::Cursor(std::shared_ptr<const DatabaseState> db, std::shared_ptr<const TableState> table)
@@ -28,6 +33,7 @@ Cursor::Cursor(std::shared_ptr<const DatabaseState> db, std::shared_ptr<const Ta
 {
     const std::uint32_t size = db_->pages.format().pageSize;
     movedPage_.resize(size);
+    keepPages_ = !table_->pages.empty() && table_->pages.size() <= kKeptTableBytes / size;
     decodings_.reserve(table_->definition.columns.size());
     for (const Column& c : table_->definition.columns)
         decodings_.push_back(decodingOf(c));
@@ -35,6 +41,7 @@ Cursor::Cursor(std::shared_ptr<const DatabaseState> db, std::shared_ptr<const Ta
 
 Result<bool> Cursor::moveFirst()
 {
+    checkKeptPages();
     nextPageIndex_ = 0;
     pageLoaded_ = false;
     eof_ = false;
@@ -70,10 +77,47 @@ Result<bool> Cursor::loadNextPage()
     return false;
 }
 
+void Cursor::checkKeptPages()
+{
+    if (!keepPages_)
+        return;
+    // Pages read before anything wrote to the file are what reading them again would give.
+    const ReadOnlyFile::Stamp now = db_->pages.stamp();
+    if (now == keptStamp_ && kept_.size() == table_->pages.size())
+        return;
+    kept_.assign(table_->pages.size(), false);
+    keptPages_.resize(table_->pages.size() * db_->pages.format().pageSize);
+    keptStamp_ = now;
+}
+
 Result<void> Cursor::fetch(std::size_t index)
 {
     const std::uint32_t size = db_->pages.format().pageSize;
     const std::uint32_t page = table_->pages[index];
+    if (keepPages_) {
+        if (kept_.size() != table_->pages.size())
+            checkKeptPages();  // walked by moveNext alone, without a moveFirst
+        if (!kept_[index]) {
+            const auto& pages = table_->pages;
+            std::uint32_t count = 1;
+            while (count < kReadAheadPages && index + count < pages.size() && pages[index + count] == page + count &&
+                   !kept_[index + count])
+                ++count;
+            // Pages consecutive in the list and in the file lie consecutive here too: one read.
+            const std::span<std::uint8_t> into(keptPages_.data() + index * size, std::size_t{count} * size);
+            if (page >= db_->pages.pageCount())
+                return db_->pages.read(page, into.first(size), table_->definition.page, 0);
+            if (auto r = db_->pages.readRun(page, count, into); !r)
+                return r;
+            for (std::uint32_t i = 0; i < count; ++i)
+                kept_[index + i] = true;
+        }
+        page_ = std::span<const std::uint8_t>(keptPages_).subspan(index * size, size);
+        if (index + 1 < kept_.size() && kept_[index + 1])
+            for (std::size_t at = 0; at < size; at += 64)
+                __builtin_prefetch(keptPages_.data() + (index + 1) * size + at);
+        return {};
+    }
     if (page < runFirst_ || page - runFirst_ >= runCount_) {
         const auto& pages = table_->pages;
         std::uint32_t count = 1;

@@ -14,6 +14,7 @@
 
 #include "jet/error.h"
 #include "jet/read/page_reader.h"
+#include "jet/read/read_only_file.h"
 #include "jet/read/row_layout.h"
 #include "jet/read/row_slot.h"
 #include "jet/read/value_decoders.h"
@@ -60,13 +61,21 @@ private:
     // The rest of advance for a record moved off its page: followed to where it lives.
     Result<void> enterMovedRow(const PageReader& page, RowSlot slot);
     Result<void> fetch(std::size_t pageIndex);
+    // Forgets the kept pages when the file has been written to since they were read.
+    void checkKeptPages();
 
     std::shared_ptr<const DatabaseState> db_;
     std::shared_ptr<const TableState> table_;
     std::vector<std::uint8_t> run_;  // data pages read ahead, consecutive in the file, at its front
     std::uint32_t runFirst_ = 0;
     std::uint32_t runCount_ = 0;
-    std::span<const std::uint8_t> page_;         // the data page being walked, inside run_
+    // A small table's data pages, each at its place in the table's page list, kept from walk to
+    // walk while the file's stamp stays the one they were read under.
+    bool keepPages_ = false;
+    std::vector<std::uint8_t> keptPages_;
+    std::vector<bool> kept_;
+    ReadOnlyFile::Stamp keptStamp_;
+    std::span<const std::uint8_t> page_;         // the data page being walked, in run_ or keptPages_
     std::vector<std::uint8_t> movedPage_;        // the page of a moved record
     mutable std::vector<std::uint8_t> scratch_;  // long-value pages
     mutable std::string scratchText_;            // text compared in an encoding without a table

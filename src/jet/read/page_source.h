@@ -22,6 +22,8 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // Whole pages only: a partial page at the end of the file is never read.
     std::uint32_t pageCount() const { return pageCount_; }
+    // The file's stamp now, for pages kept from an earlier read.
+    ReadOnlyFile::Stamp stamp() const { return file_.stamp(); }
 
     // Fills out (exactly one page long) with page; `from` is where the page
     // number came from, reported if it is out of range.

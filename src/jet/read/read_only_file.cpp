@@ -63,6 +63,15 @@ ReadOnlyFile::~ReadOnlyFile()
         ::close(fd_);
 }
 
+ReadOnlyFile::Stamp ReadOnlyFile::stamp() const
+{
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0)
+        return {};
+    const auto ns = [](const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+    return {true, static_cast<std::uint64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
 bool ReadOnlyFile::readAt(std::uint64_t offset, std::span<std::uint8_t> out) const
 {
     std::size_t done = 0;

@@ -21,6 +21,20 @@ public:
     ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
     ~ReadOnlyFile();
 
+    // What the system says of the file now: equal stamps mean nobody has written to it between
+    // them. A stamp the system would not give equals no other.
+    struct Stamp {
+        bool known = false;
+        std::uint64_t size = 0;
+        std::int64_t modified = 0;  // ns
+        std::int64_t changed = 0;   // ns, also moved on by a write that set the time back
+        bool operator==(const Stamp& o) const
+        {
+            return known && o.known && size == o.size && modified == o.modified && changed == o.changed;
+        }
+    };
+    Stamp stamp() const;
+
     std::uint64_t size() const { return size_; }
     // Fills out from offset; false when the file ends first or the read fails.
     bool readAt(std::uint64_t offset, std::span<std::uint8_t> out) const;

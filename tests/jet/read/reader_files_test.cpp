@@ -119,6 +119,40 @@ TEST(ReaderFiles, UnreadableFileIsCannotOpen)
     EXPECT_EQ(db.error().number, ErrorNumber::CannotOpen);
 }
 
+// A walk reads what the file holds then, not what an earlier walk read: a table's pages are
+// kept between walks only while nothing writes to the file.
+TEST(ReaderFiles, AWalkAfterTheFileIsWrittenReadsItAgain)
+{
+    TempDir dir;
+    const auto rowNamed = [](const char* name) {
+        return ormis::test::TinyJet3({ormis::test::TinyRow{std::string(name), 45.0f, std::nullopt}}).image;
+    };
+    const fs::path p = dir.write("trans.mdb", rowNamed("KT315A"));
+    auto db = Database::open(p);
+    ASSERT_TRUE(db) << db.error().text;
+    auto table = db->openTable("transistor");
+    ASSERT_TRUE(table);
+    auto cursor = table->cursor();
+    const auto firstName = [&]() -> std::string {
+        auto on = cursor.moveFirst();
+        if (!on || !*on)
+            return "no record";
+        auto v = cursor.value(0);
+        return v ? std::get<std::string>(*v) : "error";
+    };
+    ASSERT_EQ(firstName(), "KT315A");
+    ASSERT_EQ(firstName(), "KT315A");
+    // The same file, written where it lies with one letter changed; its time is set ahead, as a
+    // write within the clock's last tick may leave it.
+    const std::vector<std::uint8_t> changed = rowNamed("KT315B");
+    {
+        std::ofstream out(p, std::ios::binary | std::ios::in | std::ios::out);
+        out.write(reinterpret_cast<const char*>(changed.data()), static_cast<std::streamsize>(changed.size()));
+    }
+    fs::last_write_time(p, fs::last_write_time(p) + std::chrono::seconds(2));
+    EXPECT_EQ(firstName(), "KT315B");
+}
+
 TEST(ReaderFiles, ReadingWritesNothing)
 {
     TempDir dir;
