@@ -83,7 +83,7 @@ void Cursor::checkKeptPages()
         return;
     // Pages read before anything wrote to the file are what reading them again would give.
     const ReadOnlyFile::Stamp now = db_->pages.stamp();
-    if (now == keptStamp_ && kept_.size() == table_->pages.size())
+    if (now.matches(keptStamp_) && kept_.size() == table_->pages.size())
         return;
     kept_.assign(table_->pages.size(), false);
     keptPages_.resize(table_->pages.size() * db_->pages.format().pageSize);

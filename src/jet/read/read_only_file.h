@@ -21,14 +21,15 @@ public:
     ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
     ~ReadOnlyFile();
 
-    // What the system says of the file now: equal stamps mean nobody has written to it between
-    // them. A stamp the system would not give equals no other.
+    // What the system says of the file now. Two stamps that match: nothing has written to the
+    // file between them that the system's clock tells apart (its times move in ticks of a few
+    // milliseconds). A stamp the system would not give matches none, not even itself.
     struct Stamp {
         bool known = false;
         std::uint64_t size = 0;
         std::int64_t modified = 0;  // ns
         std::int64_t changed = 0;   // ns, also moved on by a write that set the time back
-        bool operator==(const Stamp& o) const
+        bool matches(const Stamp& o) const
         {
             return known && o.known && size == o.size && modified == o.modified && changed == o.changed;
         }
