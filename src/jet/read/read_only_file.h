@@ -22,8 +22,9 @@ public:
     ~ReadOnlyFile();
 
     // What the system says of the file now. Two stamps that match: nothing has written to the
-    // file between them that the system's clock tells apart (its times move in ticks of a few
-    // milliseconds). A stamp the system would not give matches none, not even itself.
+    // file between them, but for a write in the same tick of the system's clock (a few
+    // milliseconds) as the one before it. A stamp the system would not give matches none, not
+    // even itself.
     struct Stamp {
         bool known = false;
         std::uint64_t size = 0;
