@@ -1,5 +1,7 @@
 #include "jet/cursor.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "jet/error_messages.h"
@@ -25,6 +27,14 @@ constexpr std::uint32_t kReadAheadPages = 32;
 // for a name it lacks, and reading the pages again each time (three reads, 70 KB, for the
 // bundled file) cost more than comparing every name on them.
 constexpr std::size_t kKeptTableBytes = std::size_t{1} << 20;
+
+// The next page of a run is walked next: have it on its way to the cache while this one is,
+// rather than waiting on each of its rows in turn.
+void prefetchPage(const std::uint8_t* page, std::size_t size)
+{
+    for (std::size_t at = 0; at < size; at += 64)
+        __builtin_prefetch(page + at);
+}
 
 }  // namespace
 
@@ -90,6 +100,27 @@ void Cursor::checkKeptPages()
     keptStamp_ = now;
 }
 
+// Consecutive pages from the index-th on, as many as one read takes: listed in file order and,
+// where pages are kept, none of them kept already.
+std::uint32_t Cursor::runFrom(std::size_t index) const
+{
+    const auto& pages = table_->pages;
+    std::uint32_t count = 1;
+    while (count < kReadAheadPages && index + count < pages.size() && pages[index + count] == pages[index] + count &&
+           (kept_.empty() || !kept_[index + count]))
+        ++count;
+    return count;
+}
+
+// The run's pages into `into` (count pages long), with one read.
+Result<void> Cursor::readRun(std::size_t index, std::uint32_t count, std::span<std::uint8_t> into) const
+{
+    const std::uint32_t page = table_->pages[index];
+    if (page >= db_->pages.pageCount())
+        return db_->pages.read(page, into.first(db_->pages.format().pageSize), table_->definition.page, 0);
+    return db_->pages.readRun(page, count, into);
+}
+
 Result<void> Cursor::fetch(std::size_t index)
 {
     const std::uint32_t size = db_->pages.format().pageSize;
@@ -98,52 +129,34 @@ Result<void> Cursor::fetch(std::size_t index)
         if (kept_.size() != table_->pages.size())
             checkKeptPages();  // walked by moveNext alone, without a moveFirst
         if (!kept_[index]) {
-            const auto& pages = table_->pages;
-            std::uint32_t count = 1;
-            while (count < kReadAheadPages && index + count < pages.size() && pages[index + count] == page + count &&
-                   !kept_[index + count])
-                ++count;
-            // Pages consecutive in the list and in the file lie consecutive here too: one read.
-            const std::span<std::uint8_t> into(keptPages_.data() + index * size, std::size_t{count} * size);
-            if (page >= db_->pages.pageCount())
-                return db_->pages.read(page, into.first(size), table_->definition.page, 0);
-            if (auto r = db_->pages.readRun(page, count, into); !r)
+            // Pages consecutive in the list and in the file lie consecutive here too.
+            const std::uint32_t count = runFrom(index);
+            if (auto r = readRun(index, count, {keptPages_.data() + index * size, std::size_t{count} * size}); !r)
                 return r;
-            for (std::uint32_t i = 0; i < count; ++i)
-                kept_[index + i] = true;
+            std::fill_n(kept_.begin() + std::ptrdiff_t(index), count, true);
         }
         page_ = std::span<const std::uint8_t>(keptPages_).subspan(index * size, size);
         if (index + 1 < kept_.size() && kept_[index + 1])
-            for (std::size_t at = 0; at < size; at += 64)
-                __builtin_prefetch(keptPages_.data() + (index + 1) * size + at);
+            prefetchPage(keptPages_.data() + (index + 1) * size, size);
         return {};
     }
     if (page < runFirst_ || page - runFirst_ >= runCount_) {
-        const auto& pages = table_->pages;
-        std::uint32_t count = 1;
-        while (count < kReadAheadPages && index + count < pages.size() && pages[index + count] == page + count)
-            ++count;
+        const std::uint32_t count = runFrom(index);
         // The buffer only grows: a run shorter than the one before is read into its front. Sized
         // to each run, it was zero-filled again at every longer run after a shorter one, which a
         // lookup's walk over a small table met at every lookup.
         const std::size_t bytes = std::size_t{count} * size;
         if (run_.size() < bytes)
             run_.resize(bytes);
-        const std::span<std::uint8_t> into(run_.data(), bytes);
         runCount_ = 0;
-        if (page >= db_->pages.pageCount())
-            return db_->pages.read(page, into, table_->definition.page, 0);
-        if (auto r = db_->pages.readRun(page, count, into); !r)
+        if (auto r = readRun(index, count, {run_.data(), bytes}); !r)
             return r;
         runFirst_ = page;
         runCount_ = count;
     }
     page_ = std::span<const std::uint8_t>(run_).subspan(std::size_t{page - runFirst_} * size, size);
-    // The next page of the run is walked next: have it on its way to the cache
-    // while this one is, rather than waiting on each of its rows in turn.
     if (std::size_t next = std::size_t{page - runFirst_ + 1} * size; next + size <= std::size_t{runCount_} * size)
-        for (std::size_t at = 0; at < size; at += 64)
-            __builtin_prefetch(run_.data() + next + at);
+        prefetchPage(run_.data() + next, size);
     return {};
 }
 

@@ -61,6 +61,8 @@ private:
     // The rest of advance for a record moved off its page: followed to where it lives.
     Result<void> enterMovedRow(const PageReader& page, RowSlot slot);
     Result<void> fetch(std::size_t pageIndex);
+    std::uint32_t runFrom(std::size_t pageIndex) const;
+    Result<void> readRun(std::size_t pageIndex, std::uint32_t count, std::span<std::uint8_t> into) const;
     // Forgets the kept pages when the file has been written to since they were read.
     void checkKeptPages();
 
