@@ -41,28 +41,13 @@ std::u32string foldedName(std::string_view utf8)
     return out;
 }
 
-namespace {
-
-// The code point at s[at], read as decodeUtf8 reads it, and where the next one starts.
-char32_t foldedAt(std::string_view s, std::size_t& at)
-{
-    if (const auto c = codePointAt(s, at)) {
-        at += c->length;
-        return lowerCaseLetter(c->value);
-    }
-    ++at;
-    return kReplacementCharacter;
-}
-
-}  // namespace
-
 // Compared a code point at a time: a lookup asks for a dozen columns by name, each against every
 // column of the table, and folding each name into a string of its own cost more than the lookup.
 bool sameName(std::string_view a, std::string_view b)
 {
     std::size_t i = 0, j = 0;
     while (i < a.size() && j < b.size())
-        if (foldedAt(a, i) != foldedAt(b, j))
+        if (lowerCaseLetter(decodeUtf8At(a, i)) != lowerCaseLetter(decodeUtf8At(b, j)))
             return false;
     return i == a.size() && j == b.size();
 }

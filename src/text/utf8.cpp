@@ -37,19 +37,22 @@ bool isUtf8(std::string_view s)
     return true;
 }
 
+char32_t decodeUtf8At(std::string_view s, std::size_t& at)
+{
+    if (const auto c = codePointAt(s, at)) {
+        at += c->length;
+        return c->value;
+    }
+    ++at;
+    return kReplacementCharacter;
+}
+
 std::u32string decodeUtf8(std::string_view s)
 {
     std::u32string out;
     out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        if (const auto c = codePointAt(s, i)) {
-            out.push_back(c->value);
-            i += c->length;
-        } else {
-            out.push_back(kReplacementCharacter);
-            ++i;
-        }
-    }
+    for (std::size_t i = 0; i < s.size();)
+        out.push_back(decodeUtf8At(s, i));
     return out;
 }
 

@@ -36,6 +36,10 @@ std::optional<CodePoint> codePointAt(std::string_view s, std::size_t at);
 
 bool isUtf8(std::string_view s);
 
+// The code point at s[at] (at < s.size()), a malformed byte as one U+FFFD, and `at` moved past
+// it: decodeUtf8 one step at a time.
+char32_t decodeUtf8At(std::string_view s, std::size_t& at);
+
 // Every code point, each malformed byte as one U+FFFD.
 std::u32string decodeUtf8(std::string_view s);
 
